@@ -1,0 +1,104 @@
+#include "EventDispatcher.h"
+
+#include <algorithm>
+
+void EventDispatcher::addListener(const QString &type, QObject *owner, const QByteArray &key,
+                                  Handler handler, bool capture, int priority)
+{
+    prune();
+    for (const Listener &l : m_listeners) {
+        if (l.type == type && l.owner == owner && l.key == key && l.capture == capture)
+            return; // already registered: a second registration changes nothing
+    }
+    Listener l{m_nextId++, type, owner, owner != nullptr, key, std::move(handler), capture, priority};
+    // Higher priority first; equal priority keeps registration order.
+    auto pos = std::find_if(m_listeners.begin(), m_listeners.end(),
+                            [priority](const Listener &o) { return o.priority < priority; });
+    m_listeners.insert(pos, std::move(l));
+}
+
+void EventDispatcher::removeListener(const QString &type, QObject *owner, const QByteArray &key,
+                                     bool capture)
+{
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [&](const Listener &l) {
+                                         return l.type == type && l.owner == owner
+                                             && l.key == key && l.capture == capture;
+                                     }),
+                      m_listeners.end());
+}
+
+void EventDispatcher::removeAllListenersOf(QObject *owner)
+{
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [owner](const Listener &l) { return l.owner == owner; }),
+                      m_listeners.end());
+}
+
+void EventDispatcher::prune()
+{
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [](const Listener &l) { return l.hadOwner && l.owner.isNull(); }),
+                      m_listeners.end());
+}
+
+bool EventDispatcher::hasEventListener(const QString &type) const
+{
+    return std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Listener &l) {
+        return l.type == type && !(l.hadOwner && l.owner.isNull());
+    });
+}
+
+void EventDispatcher::runListeners(Event &event, bool capture)
+{
+    // Snapshot the ids: listeners added during the dispatch wait for the next one, and each
+    // listener is looked up again before it runs, so one removed meanwhile is skipped.
+    std::vector<quint64> ids;
+    for (const Listener &l : m_listeners) {
+        if (l.type == event.type() && l.capture == capture)
+            ids.push_back(l.id);
+    }
+    event.m_currentTarget = this;
+    for (quint64 id : ids) {
+        auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
+                               [id](const Listener &l) { return l.id == id; });
+        if (it == m_listeners.end())
+            continue;
+        if (it->hadOwner && it->owner.isNull()) {
+            m_listeners.erase(it);
+            continue;
+        }
+        Handler handler = it->handler; // the listener may remove itself while it runs
+        handler(event);
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event &event)
+{
+    event.m_target = this;
+    event.m_stopped = false;
+
+    // Capture phase: from the top of the chain down to just above the target.
+    std::vector<EventDispatcher *> ancestors;
+    for (EventDispatcher *p = bubbleParent(); p; p = p->bubbleParent())
+        ancestors.push_back(p);
+    event.m_phase = Event::CAPTURING_PHASE;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.m_stopped; ++it)
+        (*it)->runListeners(event, true);
+
+    if (!event.m_stopped) {
+        event.m_phase = Event::AT_TARGET;
+        runListeners(event, false);
+    }
+
+    if (event.bubbles()) {
+        event.m_phase = Event::BUBBLING_PHASE;
+        for (EventDispatcher *p : ancestors) {
+            if (event.m_stopped)
+                break;
+            p->runListeners(event, false);
+        }
+    }
+    event.m_currentTarget = nullptr;
+    return !(event.cancelable() && event.m_stopped);
+}

@@ -1,0 +1,100 @@
+// Listener registry with the dispatch rules every event source shares: listeners run in order
+// of priority then registration, a duplicate registration is ignored, a listener removed during
+// a dispatch is not called afterwards, and a listener whose owner has been destroyed is never
+// called (it is dropped). Display objects and instance services inherit it; class-level
+// services use ClassEventSource.
+#pragma once
+
+#include "Event.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+class EventDispatcher
+{
+public:
+    using Handler = std::function<void(Event &)>;
+
+    EventDispatcher() = default;
+    virtual ~EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher &) = delete;
+    EventDispatcher &operator=(const EventDispatcher &) = delete;
+
+    // Member-function listener: identified by (type, owner, method), so the same pair can be
+    // removed again. The owner's destruction removes it.
+    template <class T>
+    void addEventListener(const QString &type, T *owner, void (T::*method)(Event &),
+                          bool useCapture = false, int priority = 0)
+    {
+        addListener(type, owner, keyOf(method), [owner, method](Event &e) { (owner->*method)(e); },
+                    useCapture, priority);
+    }
+    template <class T>
+    void removeEventListener(const QString &type, T *owner, void (T::*method)(Event &),
+                             bool useCapture = false)
+    {
+        removeListener(type, owner, keyOf(method), useCapture);
+    }
+
+    // Callable listener tied to an owner's life. `key` tells several callables of one owner
+    // apart; removeEventListener(type, owner, key) removes it again.
+    void addEventListener(const QString &type, QObject *owner, Handler handler,
+                          const QByteArray &key = QByteArray(), bool useCapture = false,
+                          int priority = 0)
+    {
+        addListener(type, owner, key, std::move(handler), useCapture, priority);
+    }
+    void removeEventListener(const QString &type, QObject *owner,
+                             const QByteArray &key = QByteArray(), bool useCapture = false)
+    {
+        removeListener(type, owner, key, useCapture);
+    }
+
+    // Removes every listener that `owner` registered here, of any type.
+    void removeAllListenersOf(QObject *owner);
+
+    bool hasEventListener(const QString &type) const;
+
+    // Raises the event on this source (and, when it bubbles, on each bubbleParent() in turn).
+    // Returns false only when a listener stopped a cancelable event's propagation.
+    bool dispatchEvent(Event &event);
+    bool dispatchEvent(Event &&event) { return dispatchEvent(event); }
+
+protected:
+    // The source above this one for bubbling events; display objects return their container.
+    virtual EventDispatcher *bubbleParent() const { return nullptr; }
+
+private:
+    struct Listener
+    {
+        quint64 id;
+        QString type;
+        QPointer<QObject> owner;
+        bool hadOwner;
+        QByteArray key;
+        Handler handler;
+        bool capture;
+        int priority;
+    };
+
+    template <class M>
+    static QByteArray keyOf(M method)
+    {
+        QByteArray bytes(sizeof(M), Qt::Uninitialized);
+        std::memcpy(bytes.data(), &method, sizeof(M));
+        return bytes;
+    }
+
+    void addListener(const QString &type, QObject *owner, const QByteArray &key, Handler handler,
+                     bool capture, int priority);
+    void removeListener(const QString &type, QObject *owner, const QByteArray &key, bool capture);
+    void runListeners(Event &event, bool capture);
+    void prune();
+
+    std::vector<Listener> m_listeners;
+    quint64 m_nextId = 1;
+};
