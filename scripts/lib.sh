@@ -23,8 +23,7 @@ install_packages() {
 
 build_project() {
     local type="${1:-RelWithDebInfo}"
-    if [ ! -f "$BUILD/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$type"
-    fi
+    # Configure every time: cheap, and it picks up subsystem folders added since the last run.
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$type" > /dev/null
     cmake --build "$BUILD" --parallel "$(nproc)"
 }
