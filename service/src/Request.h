@@ -1,0 +1,15 @@
+// One form post to a script: the script name (e.g. "app_admin.php") and its decoded fields.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct Request
+{
+    std::string script;
+    std::map<std::string, std::string> fields;
+
+    // The field's value, or "" when it was not sent.
+    const std::string &field(const std::string &name) const;
+    bool has(const std::string &name) const { return fields.count(name) != 0; }
+};
