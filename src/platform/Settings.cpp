@@ -45,9 +45,15 @@ QString iniProblem(const QString &path)
     return QString();
 }
 
-Sources &sources()
+Sources &store()
 {
     static Sources s;
+    return s;
+}
+
+Sources &sources()
+{
+    Sources &s = store();
     if (!s.user) {
         const QString path = AppPaths::applicationFile(QStringLiteral("corvane.ini"));
         if (!QFileInfo::exists(path)) {
@@ -96,7 +102,7 @@ QString value(const QString &key, const QString &fallback)
 
 void reload()
 {
-    sources() = Sources();
+    store() = Sources();
 }
 
 } // namespace Settings
