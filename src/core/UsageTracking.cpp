@@ -13,12 +13,15 @@ AnalyticsClient *UsageTracking::SetupTracking(QObject *owner)
 
 AnalyticsClient *UsageTracking::SetupTracking(QObject *owner, bool isDroid)
 {
+    const QString propertyId = Settings::value(Settings::ANALYTICS_PROPERTY_ID);
     if (s_started) {
-        DebugLog::write(QStringLiteral("Analytics already set up in this run; nothing sent again"));
+        DebugLog::write(QStringLiteral("Analytics already set up in this run; launch not sent again"));
+        // The first owner has gone: the new one gets a client for its page views.
+        if (!s_client)
+            s_client = new AnalyticsClient(propertyId, owner);
         return s_client;
     }
     s_started = true;
-    const QString propertyId = Settings::value(Settings::ANALYTICS_PROPERTY_ID);
     s_client = new AnalyticsClient(propertyId, owner);
     // The launch event carries the id held before any install referrer is read.
     s_client->event(QStringLiteral("App Actions"), QStringLiteral("Launch"),

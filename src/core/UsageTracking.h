@@ -16,8 +16,8 @@ public:
 
     // Creates the analytics client (owned by `owner`) with the analytics property id, sends the
     // launch event with the affiliate id held now and the page view "/daily", then, on Android
-    // builds, reads the install referrer. Runs once per run: a later call returns the client of
-    // the first and sends nothing.
+    // builds, reads the install referrer. Runs once per run: a later call sends nothing and
+    // returns the client of the first (or, when its owner has gone, a new one for page views).
     static AnalyticsClient *SetupTracking(QObject *owner);
     // The same with the Android flag given, so both paths can be exercised on any build.
     static AnalyticsClient *SetupTracking(QObject *owner, bool isDroid);

@@ -1,6 +1,7 @@
 // Application settings: the INI file "corvane.ini" in the application folder, overridden by the
 // user's own settings, and both overridden by environment variables (used by tests and by
 // scripts/run). A key "service/base_address" is overridden by CORVANE_SERVICE_BASE_ADDRESS.
+// A missing or damaged shipped file writes a debug-log line and gives empty values.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 namespace {
 
@@ -17,6 +18,16 @@ State &state()
 {
     static State s;
     return s;
+}
+
+bool openWithPlatform(const QUrl &url)
+{
+    // Headless runs (the tests) have nobody to show a browser to: record, never launch one.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        DebugLog::write(QStringLiteral("Browser not started on the offscreen platform: %1").arg(url.toString()));
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace
@@ -38,7 +49,7 @@ bool SystemBrowser::open(const QString &address)
     State &s = state();
     s.last = url;
     ++s.count;
-    const bool ok = s.opener ? s.opener(url) : QDesktopServices::openUrl(url);
+    const bool ok = s.opener ? s.opener(url) : openWithPlatform(url);
     if (!ok)
         DebugLog::write(QStringLiteral("The system browser could not open %1").arg(url.toString()));
     return ok;

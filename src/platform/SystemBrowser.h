@@ -1,6 +1,6 @@
 // Opens outside addresses in the system browser. Only web addresses (http, https) are opened;
-// anything else is refused with a debug-log line. Tests replace the opener so that no browser
-// starts, and read back what was asked for.
+// anything else is refused with a debug-log line. Tests replace the opener and read back what
+// was asked for; on the offscreen platform the default opener only logs, so no browser starts.
 #pragma once
 
 #include <QString>

@@ -217,7 +217,7 @@ bool WebView::decideNavigation(const QUrl &url, QWebEnginePage::NavigationType t
                         .arg(url.toDisplayString(QUrl::RemoveQuery))
                         .arg(int(type)));
     if (!m_disposed)
-        dispatchEvent(Event(LOCATION_CHANGING, false, true));
+        dispatchEvent(Event(LOCATION_CHANGING));
     return false;
 }
 

@@ -78,6 +78,24 @@ void TestAnalytics::launchEventAndDailyReachCollectorOncePerRun()
     QCOMPARE(daily.value("dp"), QStringLiteral("/daily"));
     QCOMPARE(daily.value("tid"), QStringLiteral("CV-TEST-7"));
     QCOMPARE(daily.value("cid"), launch.value("cid"));
+
+    // A root built anew in the same run still gets a client, and the launch is not sent again.
+    QPointer<AnalyticsClient> first = client;
+    {
+        QObject gone;
+        UsageTracking::SetupTracking(&gone, false);
+    }
+    QVERIFY(first);
+    delete first.data();
+    QObject second;
+    AnalyticsClient *again = UsageTracking::SetupTracking(&second, false);
+    QVERIFY(again);
+    QCOMPARE(again->parent(), &second);
+    UsageTracking::TrackPage(again, QStringLiteral("Readings Interface"));
+    QTRY_COMPARE_WITH_TIMEOUT(again->pendingCount(), 0, 10000);
+    const auto later = hits();
+    QCOMPARE(later.size(), before + 3);
+    QCOMPARE(later.last().value("dp"), QStringLiteral("/Readings Interface"));
 }
 
 void TestAnalytics::androidBuildWithoutExtensionKeepsAffiliateId()

@@ -71,6 +71,7 @@ private slots:
     void browserOpensWebAddresses_data();
     void browserOpensWebAddresses();
     void browserReportsPlatformFailure();
+    void headlessRunNeverStartsBrowser();
 
     void quitGoesToTheHandler();
 };
@@ -184,6 +185,14 @@ void TestPlatformServices::browserReportsPlatformFailure()
     SystemBrowser::setOpener({});
     QCOMPARE(SystemBrowser::requestCount(), 1);
     QCOMPARE(DebugLog::recent().filter(QStringLiteral("could not open")).size(), 1);
+}
+
+void TestPlatformServices::headlessRunNeverStartsBrowser()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    QVERIFY(SystemBrowser::open(QStringLiteral("https://www.corvane.example/")));
+    QCOMPARE(SystemBrowser::lastRequest(), QUrl(QStringLiteral("https://www.corvane.example/")));
+    QCOMPARE(DebugLog::recent().filter(QStringLiteral("not started on the offscreen platform")).size(), 1);
 }
 
 void TestPlatformServices::quitGoesToTheHandler()

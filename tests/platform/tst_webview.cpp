@@ -2,6 +2,7 @@
 // navigations and the storage-folder limit on local files.
 #include "AppPaths.h"
 #include "DebugLog.h"
+#include "WebContentPolicy.h"
 #include "WebView.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ private slots:
     void fileOutsideStorageFolderIsRefused_data();
     void fileOutsideStorageFolderIsRefused();
     void documentReadsOnlyStorageFiles();
+    void longDocumentLoads();
     void disposeTakesViewOffAndDeletesIt();
 
 private:
@@ -166,7 +168,9 @@ void TestWebView::placedByStageRectangle()
     QVERIFY(!view->isAttached());
     QVERIFY(!view->view()->isVisible());
     QCOMPARE(view->view()->parentWidget(), nullptr);
-    view->attach(m_stage.get());
+    // The stage as GlobalVarContainer holds it.
+    view->attach(QPointer<QGraphicsView>(m_stage.get()));
+    QCOMPARE(view->view()->parentWidget(), m_stage->viewport());
     QCOMPARE(view->view()->geometry(), QRect(0, 50, 800, 550));
     QVERIFY(view->view()->isVisible());
 }
@@ -340,6 +344,32 @@ void TestWebView::documentReadsOnlyStorageFiles()
     const QStringList refused = DebugLog::recent().filter(QStringLiteral("Web view refused to load"));
     QCOMPARE(refused.size(), 1);
     QVERIFY(refused.first().contains(QStringLiteral("outside.png")));
+}
+
+void TestWebView::longDocumentLoads()
+{
+    // Longer than the engine takes as inline text: it goes through a file of the storage folder.
+    Recorder recorder;
+    WebView *view = newView(recorder);
+    QString html = QStringLiteral("<html><body><p>start of the report</p>");
+    const QString paragraph = QStringLiteral("<p>%1</p>").arg(QString(200, QLatin1Char('x')));
+    while (html.size() < 2500 * 1024)
+        html += paragraph;
+    html += QStringLiteral("<p>end of the report</p></body></html>");
+    view->loadString(html);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.completes, 1, kLoadTimeout);
+    QVERIFY(view->loadSucceeded());
+    QVERIFY(WebContentPolicy::isInsideFolder(view->location(), m_storage));
+    const QString text = plainText(view);
+    QVERIFY(text.startsWith(QStringLiteral("start of the report")));
+    QVERIFY(text.endsWith(QStringLiteral("end of the report")));
+    QCOMPARE(view->refusedNavigations(), 0);
+
+    const QString spilled = view->location().toLocalFile();
+    QVERIFY(QFile::exists(spilled));
+    view->dispose();
+    QTRY_VERIFY(m_view.isNull());
+    QVERIFY(!QFile::exists(spilled));
 }
 
 void TestWebView::disposeTakesViewOffAndDeletesIt()
