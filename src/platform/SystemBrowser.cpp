@@ -24,7 +24,7 @@ bool openWithPlatform(const QUrl &url)
 {
     // Headless runs (the tests) have nobody to show a browser to: record, never launch one.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        DebugLog::write(QStringLiteral("Browser not started on the offscreen platform: %1").arg(url.toString()));
+        DebugLog::write(QStringLiteral("Browser not started on the offscreen platform: %1").arg(url.toDisplayString()));
         return true;
     }
     return QDesktopServices::openUrl(url);
@@ -43,7 +43,8 @@ bool SystemBrowser::open(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!isOpenable(url)) {
-        DebugLog::write(QStringLiteral("Not opening \"%1\" in the browser: not a web address").arg(address));
+        DebugLog::write(QStringLiteral("Not opening \"%1\" in the browser: not a web address")
+                            .arg(url.toDisplayString()));
         return false;
     }
     State &s = state();
@@ -51,7 +52,7 @@ bool SystemBrowser::open(const QString &address)
     ++s.count;
     const bool ok = s.opener ? s.opener(url) : openWithPlatform(url);
     if (!ok)
-        DebugLog::write(QStringLiteral("The system browser could not open %1").arg(url.toString()));
+        DebugLog::write(QStringLiteral("The system browser could not open %1").arg(url.toDisplayString()));
     return ok;
 }
 

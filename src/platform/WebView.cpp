@@ -78,6 +78,10 @@ WebView::WebView(QObject *owner) : QObject(owner)
 
 WebView::~WebView()
 {
+    // Nothing is raised while the engine's objects go.
+    m_disposed = true;
+    if (m_view)
+        m_view->page()->disconnect(this);
     delete m_view.data();
     QFile::remove(spillFile());
 }

@@ -158,6 +158,7 @@ void TestPlatformServices::browserOpensWebAddresses_data()
     QTest::newRow("script") << "javascript:alert(1)" << false;
     QTest::newRow("no host") << "https:///page" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("credentials in a file address") << "file://user:secret@host/x" << false;
 }
 
 void TestPlatformServices::browserOpensWebAddresses()
@@ -175,6 +176,7 @@ void TestPlatformServices::browserOpensWebAddresses()
         QCOMPARE(SystemBrowser::lastRequest(), asked.first());
     } else {
         QCOMPARE(DebugLog::recent().filter(QStringLiteral("not a web address")).size(), 1);
+        QVERIFY(DebugLog::recent().filter(QStringLiteral("secret")).isEmpty());
     }
 }
 
