@@ -206,7 +206,9 @@ void WebView::finishLater(bool ok)
 
 bool WebView::decideNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame)
 {
-    if (m_ownNavigationPending && isMainFrame) {
+    const bool byDocument = type == QWebEnginePage::NavigationTypeLinkClicked
+        || type == QWebEnginePage::NavigationTypeFormSubmitted;
+    if (m_ownNavigationPending && isMainFrame && !byDocument) {
         const bool expected = m_expectedUrl.isEmpty()
             ? url.scheme() == QLatin1String("data") || url == storageBase()
             : url.adjusted(QUrl::NormalizePathSegments) == m_expectedUrl.adjusted(QUrl::NormalizePathSegments);
