@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 class TestService
@@ -32,13 +33,14 @@ public:
         }
         static const QRegularExpression line(QStringLiteral("^listening on (http://[^\\s]+/admin/)"));
         QByteArray out;
-        while (!out.contains('\n')) {
-            if (!m_process.waitForReadyRead(10000)) {
-                error = QStringLiteral("the service printed no address: %1")
-                            .arg(QString::fromUtf8(m_process.readAllStandardError()));
-                return false;
-            }
+        const bool printed = QTest::qWaitFor([&] {
             out += m_process.readAllStandardOutput();
+            return out.contains('\n') || m_process.state() == QProcess::NotRunning;
+        }, 10000);
+        if (!printed || !out.contains('\n')) {
+            error = QStringLiteral("the service printed no address: %1")
+                        .arg(QString::fromUtf8(m_process.readAllStandardError()));
+            return false;
         }
         const auto match = line.match(QString::fromUtf8(out.left(out.indexOf('\n'))));
         if (!match.hasMatch()) {
