@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
 
     void prepareEnvironmentOnlyUnderRoot();
     void placedByStageRectangle();
+    void keepsNothingOnDisk();
     void loadStringRaisesCompletionLater();
     void scriptsDoNotRun_data();
     void scriptsDoNotRun();
@@ -173,6 +175,17 @@ void TestWebView::placedByStageRectangle()
     QCOMPARE(view->view()->parentWidget(), m_stage->viewport());
     QCOMPARE(view->view()->geometry(), QRect(0, 50, 800, 550));
     QVERIFY(view->view()->isVisible());
+}
+
+void TestWebView::keepsNothingOnDisk()
+{
+    // Report documents hold personal data: the engine keeps no cache or cookies of its own.
+    Recorder recorder;
+    WebView *view = newView(recorder);
+    QWebEngineProfile *profile = view->view()->page()->profile();
+    QVERIFY(profile->isOffTheRecord());
+    QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    QCOMPARE(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
 }
 
 void TestWebView::loadStringRaisesCompletionLater()
