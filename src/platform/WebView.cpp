@@ -1,0 +1,270 @@
+#include "WebView.h"
+
+#include "AppPaths.h"
+#include "DebugLog.h"
+#include "WebContentPolicy.h"
+#include "WebRequestGuard.h"
+#include "WebViewPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace {
+
+// Text documents are handed to the engine as data addresses, which it caps at 2 MB; longer
+// ones go through a file in the storage folder.
+constexpr qsizetype kInlineLimit = 1500 * 1024;
+
+QUrl storageBase()
+{
+    return QUrl::fromLocalFile(AppPaths::storageFolder() + QLatin1Char('/'));
+}
+
+} // namespace
+
+void WebView::prepareEnvironment()
+{
+    if (QCoreApplication::instance())
+        DebugLog::write(QStringLiteral("WebView::prepareEnvironment called after the application was created"));
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() != 0)
+        return;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
+    const QList<QByteArray> present = flags.split(' ');
+    for (const QByteArray flag : {QByteArrayLiteral("--no-sandbox"), QByteArrayLiteral("--disable-gpu")}) {
+        if (!present.contains(flag))
+            flags += (flags.isEmpty() ? "" : " ") + flag;
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+WebView::WebView(QObject *owner) : QObject(owner)
+{
+    // The widget has no parent until it is attached; this object deletes it.
+    m_view = new QWebEngineView();
+    m_view->hide();
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->setAcceptDrops(false);
+    auto *page = new WebViewPage(
+        [this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+            return decideNavigation(url, type, isMainFrame);
+        },
+        m_view);
+    m_page = page;
+    m_guard = new WebRequestGuard(page);
+    page->setUrlRequestInterceptor(m_guard);
+    QWebEngineSettings *s = page->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_view->setPage(page);
+    connect(page, &QWebEnginePage::loadFinished, this, &WebView::onLoadFinished);
+}
+
+WebView::~WebView()
+{
+    // Nothing is raised while the engine's objects go.
+    m_disposed = true;
+    if (m_view)
+        m_view->page()->disconnect(this);
+    delete m_view.data();
+    QFile::remove(spillFile());
+}
+
+void WebView::attach(QWidget *stage)
+{
+    if (m_disposed || !m_view)
+        return;
+    if (!stage) {
+        DebugLog::write(QStringLiteral("WebView::attach without a stage"));
+        return;
+    }
+    if (m_view->parentWidget() != stage)
+        m_view->setParent(stage);
+    m_attached = true;
+    updateGeometry();
+}
+
+void WebView::attach(QGraphicsView *stage)
+{
+    attach(stage ? stage->viewport() : static_cast<QWidget *>(nullptr));
+}
+
+void WebView::detach()
+{
+    m_attached = false;
+    if (m_view) {
+        m_view->hide();
+        m_view->setParent(nullptr);
+    }
+}
+
+bool WebView::isAttached() const
+{
+    return m_attached && m_view && m_view->parentWidget();
+}
+
+void WebView::setRect(const QRectF &rect)
+{
+    m_rect = rect;
+    updateGeometry();
+}
+
+void WebView::updateGeometry()
+{
+    if (!m_view)
+        return;
+    const QRect r = m_rect.toRect();
+    if (!isAttached() || r.isEmpty()) {
+        m_view->hide();
+        return;
+    }
+    m_view->setGeometry(r);
+    m_view->show();
+    m_view->raise();
+}
+
+void WebView::loadString(const QString &html, const QString &mimeType)
+{
+    if (m_disposed || !m_view) {
+        DebugLog::write(QStringLiteral("WebView: load into a disposed view ignored"));
+        return;
+    }
+    const QByteArray bytes = html.toUtf8();
+    if (bytes.size() > kInlineLimit) {
+        QSaveFile file(spillFile());
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+            load(spillFile());
+            return;
+        }
+        DebugLog::write(QStringLiteral("WebView: could not write the document to %1").arg(spillFile()));
+        finishLater(false);
+        return;
+    }
+    startLoad(QUrl());
+    m_view->page()->setContent(bytes, mimeType + QStringLiteral(";charset=UTF-8"), storageBase());
+}
+
+void WebView::load(const QString &address)
+{
+    if (m_disposed || !m_view) {
+        DebugLog::write(QStringLiteral("WebView: load into a disposed view ignored"));
+        return;
+    }
+    QUrl url(address);
+    if (QDir::isAbsolutePath(address))
+        url = QUrl::fromLocalFile(address);
+    if (!WebContentPolicy::isInsideFolder(url, AppPaths::storageFolder())) {
+        DebugLog::write(QStringLiteral("WebView: refused to show %1 (not a file of the storage folder)")
+                            .arg(url.toDisplayString(QUrl::RemoveQuery)));
+        finishLater(false);
+        return;
+    }
+    startLoad(url);
+    m_view->page()->load(url);
+}
+
+void WebView::startLoad(const QUrl &expected)
+{
+    ++m_loadId;
+    m_ownNavigationPending = true;
+    m_expectedUrl = expected;
+    m_completionPending = true;
+    m_loadOk = false;
+}
+
+void WebView::finishLater(bool ok)
+{
+    // The completion of a refused load still comes later, never inside the call.
+    ++m_loadId;
+    m_ownNavigationPending = false;
+    m_completionPending = true;
+    const quint64 id = m_loadId;
+    QTimer::singleShot(0, this, [this, id, ok] {
+        if (id != m_loadId || !m_completionPending || m_disposed)
+            return;
+        m_completionPending = false;
+        m_loadOk = ok;
+        dispatchEvent(Event(COMPLETE));
+    });
+}
+
+bool WebView::decideNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame)
+{
+    const bool byDocument = type == QWebEnginePage::NavigationTypeLinkClicked
+        || type == QWebEnginePage::NavigationTypeFormSubmitted;
+    if (m_ownNavigationPending && isMainFrame && !byDocument) {
+        const bool expected = m_expectedUrl.isEmpty()
+            ? url.scheme() == QLatin1String("data") || url == storageBase()
+            : url.adjusted(QUrl::NormalizePathSegments) == m_expectedUrl.adjusted(QUrl::NormalizePathSegments);
+        if (expected) {
+            m_ownNavigationPending = false;
+            return true;
+        }
+    }
+    ++m_refusedNavigations;
+    m_requested = url;
+    DebugLog::write(QStringLiteral("WebView: navigation to %1 refused (type %2)")
+                        .arg(url.toDisplayString(QUrl::RemoveQuery))
+                        .arg(int(type)));
+    if (!m_disposed)
+        dispatchEvent(Event(LOCATION_CHANGING));
+    return false;
+}
+
+void WebView::onLoadFinished(bool ok)
+{
+    if (!m_completionPending || m_disposed)
+        return;
+    m_completionPending = false;
+    m_loadOk = ok;
+    dispatchEvent(Event(COMPLETE));
+}
+
+QUrl WebView::location() const
+{
+    return m_view ? m_view->page()->url() : QUrl();
+}
+
+int WebView::refusedRequests() const
+{
+    return m_guard ? m_guard->refusedCount() : 0;
+}
+
+int WebView::refusedWindows() const
+{
+    return m_page ? m_page->refusedWindows() : 0;
+}
+
+void WebView::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_completionPending = false;
+    detach();
+    if (m_view)
+        m_view->page()->triggerAction(QWebEnginePage::Stop);
+    deleteLater();
+}
+
+QString WebView::spillFile() const
+{
+    return QDir(AppPaths::storageFolder())
+        .filePath(QStringLiteral(".webview-%1.html").arg(quintptr(this), 0, 16));
+}
