@@ -17,6 +17,14 @@ mkdir -p "$OUT/corpus" "$OUT/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 # New inputs go to build-fuzz/corpus; the seeds in fuzz/corpus are only read.
-"$OUT/user_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+# The fuzzer's own chatter goes to a log; on failure its tail is shown.
+LOG="$OUT/fuzz.log"
+if "$OUT/user_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -rss_limit_mb=2048 \
     -max_len=8192 -artifact_prefix="$OUT/artifacts/" -print_final_stats=1 \
-    "$OUT/corpus" "$ROOT/fuzz/corpus"
+    "$OUT/corpus" "$ROOT/fuzz/corpus" > "$LOG" 2>&1; then
+    echo "fuzz-numerology: no crash in $(grep -m1 -oE 'Done [0-9]+ runs' "$LOG" || echo "the") runs of ${RUN_SECONDS} s"
+else
+    tail -n 60 "$LOG"
+    echo "fuzz-numerology: FAILED (inputs kept in $OUT/artifacts/)"
+    exit 1
+fi
