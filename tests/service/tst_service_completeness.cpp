@@ -293,7 +293,10 @@ private slots:
                         {"--data", m_data.path(), "--port", "0", "--content", sourceDir() + "/service/content"});
         QVERIFY2(m_service.waitForStarted(10000), qPrintable(m_service.errorString()));
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += m_service.readAllStandardOutput()).contains('\n'), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((output += m_service.readAllStandardOutput()).contains('\n')
+                                     || m_service.state() == QProcess::NotRunning,
+                                 30000);
+        QVERIFY2(output.contains('\n'), "the service stopped before it printed its address");
         const QRegularExpressionMatch address =
             QRegularExpression("http://[^\\s/]+/admin/").match(QString::fromUtf8(output));
         QVERIFY2(address.hasMatch(), output.constData());
