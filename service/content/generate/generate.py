@@ -9,6 +9,7 @@ Python 3 standard library only.
 """
 
 import os
+import re
 import struct
 import sys
 import zlib
@@ -147,7 +148,8 @@ def profile_tables():
 def chapter_tables():
     t = Table("profile_builder.php", "getchapters")
     for pos, (title, desc, parent) in enumerate(CHAPTERS):
-        code = "".join(ch if ch.isalnum() else "_" for ch in title.lower().replace("~first~'s ", "")).strip("_")
+        plain = re.sub(r"~\w+~('s)?", "", title).lower()
+        code = "".join(ch if ch.isalnum() else "_" for ch in plain).strip("_")
         while "__" in code:
             code = code.replace("__", "_")
         t.add({}, id=pos + 1, ref=code, boss=0 if parent is None else parent + 1, title=title, desc=desc)
