@@ -97,6 +97,7 @@ int runHttpServer(const ServiceOptions &options)
     const unsigned workers = std::max(32u, 2 * std::thread::hardware_concurrency());
     server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server.set_payload_max_length(kMaxBody);
+    server.set_keep_alive_timeout(2); // an idle connection gives its worker back soon
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
     server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
