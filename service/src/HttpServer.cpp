@@ -107,6 +107,7 @@ int runHttpServer(const ServiceOptions &options)
     });
     server.set_tcp_nodelay(true); // replies go out in pieces; waiting for ACKs would add 40 ms each
     server.set_keep_alive_timeout(2); // an idle connection gives its worker back soon
+    server.set_keep_alive_max_count(1000);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
     server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
