@@ -103,6 +103,14 @@ def compatibility_text(a, b):
     ta, tb = NUMBERS[a], NUMBERS[b]
     rel = harmony(a, b)
     note = PAIR_NOTE[rel] % a if rel == "same" else PAIR_NOTE[rel]
+    if a == b:
+        return "\n".join([
+            "~first~ and ~second~ both bring a %d to this relationship: %s." % (a, ta["word"]),
+            "Each of you offers %s, and each of you needs %s." % (ta["gifts"], ta["love"]),
+            note,
+            "Under pressure you may both slip at the same moment into %s; when ~first~ notices it in ~Fhim/Fher~self first, ~Fhe/Fshe~ can help ~second~ out of it too." % ta["shadow"],
+            "The best of this pairing comes when you share your %s and give each other room for %s." % (ta["keywords"][0], ta["keywords"][2]),
+        ])
     return "\n".join([
         "~first~ brings a %d to this relationship: %s. ~FHe/FShe~ needs %s." % (a, ta["word"], ta["love"]),
         "~second~ brings a %d: %s. ~SHe/SShe~ offers %s." % (b, tb["word"], tb["gifts"]),
@@ -164,7 +172,7 @@ def relationship_forecast_text(a, b):
     }[rel]
     return "\n".join([
         "~first~ is in %s, and ~Fhis/Fher~ attention turns to %s." % (CYCLE[a], NUMBERS[a]["keywords"][0]),
-        "~second~ is in %s; ~She/Sshe~ is drawn towards %s." % (CYCLE[b], NUMBERS[b]["keywords"][0]),
+        "~second~ is in %s; ~She/Sshe~ is drawn towards %s." % (CYCLE[b], NUMBERS[b]["keywords"][2]),
         together,
         "~first~ can support ~second~ by honouring ~Shis/Sher~ need for %s, and ~second~ can help ~first~ by respecting ~Fhis/Fher~ wish for %s." % (
             NUMBERS[b]["keywords"][1], NUMBERS[a]["keywords"][1]),
