@@ -13,6 +13,8 @@ def harmony(a, b):
     ra, rb = root(a), root(b)
     if ra == rb:
         return "same"
+    if 0 in (ra, rb):
+        return "open"
     fam = [{1, 5, 7}, {2, 4, 8}, {3, 6, 9}]
     for f in fam:
         if ra in f and rb in f:
@@ -38,7 +40,7 @@ def core_text(e, h, p):
     rel = harmony(h, p)
     if rel == "same":
         lines.append("Because what you want inside and how you appear share the same root, people read you easily and trust what they see.")
-    elif rel in ("natural", "compatible"):
+    elif rel in ("natural", "compatible", "open"):
         lines.append("Your inner wishes and your outer manner work well together, so you can be yourself without much effort.")
     else:
         lines.append("Your inner wishes and your outer manner pull in different directions, and part of your growth is letting others see the heart behind the first impression.")
@@ -96,6 +98,7 @@ PAIR_NOTE = {
     "natural": "Your numbers belong to the same natural family, so your rhythms agree and cooperation comes easily.",
     "compatible": "Your numbers complement each other: each of you brings what the other lacks.",
     "challenging": "Your numbers differ strongly; there is friction here, and with it great potential for growth if you respect your differences.",
+    "open": "A 0 leaves this side of the relationship open: the other number sets its tone, and together you are free to shape it as you wish.",
 }
 
 

@@ -201,10 +201,14 @@ def forecast_tables():
 def relationship_tables():
     compat = Table("app_admin.php", "get_compatabilities", ("one", "two"))
     cycles = Table("app_admin.php", "get_relationship_forecast", ("one", "two"))
-    for a in range(1, 10):
-        for b in range(1, 10):
+    # The profile compares reduced numbers, 0 for a name part without vowels or consonants.
+    for a in range(0, 10):
+        for b in range(0, 10):
             compat.add({"one": a, "two": b}, title="Compatibility of %d and %d" % (a, b),
                        desc=compatibility_text(a, b), one=a, two=b)
+    # The forecasts compare personal years or months, always 1-9.
+    for a in range(1, 10):
+        for b in range(1, 10):
             cycles.add({"one": a, "two": b}, title="Cycles %d and %d" % (a, b),
                        desc=relationship_forecast_text(a, b), one=a, two=b)
     return [compat, cycles]
