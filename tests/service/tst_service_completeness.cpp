@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +64,27 @@ bool sameValue(const QString &a, const QString &b)
     const double x = a.trimmed().toDouble(&okA);
     const double y = b.trimmed().toDouble(&okB);
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
+}
+
+// The placeholders the readings replace; any other "~word~" would reach the user as it stands.
+const QSet<QString> &knownPlaceholders()
+{
+    static const QSet<QString> known = {
+        "~first~", "~second~", "~name~", "~lastname~", "~age~",
+        "~Fhe/Fshe~", "~FHe/FShe~", "~Fhim/Fher~", "~FHim/FHer~", "~Fhis/Fher~", "~FHis/FHer~",
+        "~She/Sshe~", "~SHe/SShe~", "~Shim/Sher~", "~SHim/SHer~", "~Shis/Sher~", "~SHis/SHer~"};
+    return known;
+}
+
+QString unknownPlaceholder(const QString &text)
+{
+    static const QRegularExpression token("~[^~\\s]+~");
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(0);
+        if (!knownPlaceholders().contains(found))
+            return found;
+    }
+    return QString();
 }
 
 bool isPicture(const QByteArray &body)
@@ -236,6 +258,9 @@ private:
                 const QString text = item.value(name).trimmed();
                 if (text.isEmpty())
                     return QString("empty %1").arg(name);
+                const QString unknown = unknownPlaceholder(text);
+                if (!unknown.isEmpty())
+                    return QString("unknown placeholder %1 in %2").arg(unknown, name);
                 if (arrow >= 0 && !pictureAt(m_base + read.mid(arrow + 1) + text))
                     return QString("no picture at %1").arg(m_base + read.mid(arrow + 1) + text);
             }
@@ -340,6 +365,21 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(QString("%1 of %2 lines fail:\n").arg(failures.size()).arg(lines.size())
                                                 + failures.mid(0, 15).join('\n')));
+
+        // A reading keyed by numbers gives each key a text of its own: two keys with the same
+        // text mean the fields were not looked at.
+        QHash<QString, int> seenText;
+        for (const CatalogueLine &l : lines) {
+            if (l.select != "first" || !l.reads.split(',').contains("desc"))
+                continue;
+            const QList<Item> items = m_replies.value(l.requestKey()).items;
+            const QString text = items.value(0).value("desc");
+            if (seenText.contains(text))
+                failures.append(QString("lines %1 and %2 share one text").arg(seenText.value(text)).arg(l.lineNumber));
+            else
+                seenText.insert(text, l.lineNumber);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 15).join('\n')));
     }
 
     // The forecast answers only the owner of the person: without the account's password the
