@@ -2,11 +2,12 @@
 // real text: each line of service/content/requests.tsv (every request for texts the
 // application can send, with the reply fields it reads) is posted to the real service, started
 // on a free port with a fresh data folder, and every field read must hold text. Pictures named
-// by the replies must be served where the application fetches them.
+// by the replies must be served, as JPEG files, where the application fetches them.
 #include "ServiceProcess.h"
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -87,9 +88,10 @@ QString unknownPlaceholder(const QString &text)
     return QString();
 }
 
-bool isPicture(const QByteArray &body)
+// The application's picture loader decodes JPEG files.
+bool isJpegPicture(const QByteArray &body)
 {
-    return body.startsWith("\x89PNG\r\n\x1a\n") || body.startsWith("\xFF\xD8\xFF");
+    return body.startsWith("\xFF\xD8\xFF") && !QImage::fromData(body, "JPEG").isNull();
 }
 
 } // namespace
@@ -176,7 +178,7 @@ private:
     {
         if (!m_pictures.contains(address)) {
             const ServiceReply reply = m_service.get(QUrl(address));
-            m_pictures.insert(address, reply.status == 200 && isPicture(reply.body));
+            m_pictures.insert(address, reply.status == 200 && isJpegPicture(reply.body));
         }
         return m_pictures.value(address);
     }
