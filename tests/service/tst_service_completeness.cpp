@@ -5,11 +5,14 @@
 // by the replies must be served, as JPEG files, where the application fetches them.
 #include "ServiceProcess.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -382,6 +385,39 @@ private slots:
                 seenText.insert(text, l.lineNumber);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 15).join('\n')));
+    }
+
+    // The service reads only the committed files; they must be what the committed generator
+    // writes, or an edit of the texts would never reach the users.
+    void shippedContentMatchesItsGenerator()
+    {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString content = sourceDir() + "/service/content";
+        for (const QString &script : {QString("generate.py"), QString("catalogue.py")}) {
+            QProcess python;
+            python.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("PYTHONDONTWRITEBYTECODE", "1"); // nothing is written into the source tree
+            python.setProcessEnvironment(env);
+            python.start("python3", {content + "/generate/" + script, out.path()});
+            QVERIFY2(python.waitForFinished(120000), qPrintable(script + " did not finish"));
+            QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0, python.readAll().constData());
+        }
+        QStringList generated;
+        QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            generated.append(QDir(out.path()).relativeFilePath(it.next()));
+        QVERIFY(generated.contains("requests.tsv"));
+        for (const QString &name : std::as_const(generated)) {
+            QFile mine(out.filePath(name)), shipped(content + "/" + name);
+            QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(name + " is generated but not committed"));
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QVERIFY2(mine.readAll() == shipped.readAll(), qPrintable(name + " differs from what the generator writes"));
+        }
+        const QStringList tables = QDir(content).entryList({"*.xml"}, QDir::Files);
+        for (const QString &table : tables)
+            QVERIFY2(generated.contains(table), qPrintable(table + " is not written by the generator"));
     }
 
     // The forecast answers only the owner of the person: without the account's password the
