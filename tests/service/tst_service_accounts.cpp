@@ -150,6 +150,10 @@ private slots:
         QVERIFY(app("deleteuser", FieldList{{"id", id}} + ann).isWord("success"));
         QVERIFY(app("get_users", ann).isEmptyList());
         QVERIFY(!app("deleteuser", FieldList{{"id", id}} + ann).isWord("success"));
+        QVERIFY(!app("editalluserslogin", {{"email", "ann@example.net"}, {"pass", "new-secret"},
+                                           {"oldemail", "ann@example.org"}, {"oldpass", "not-hers"}})
+                     .isWord("success"));
+        QVERIFY(app("get_users", ann).isEmptyList());
         QVERIFY(app("editalluserslogin", {{"email", "ann@example.net"}, {"pass", "new-secret"},
                                           {"oldemail", "ann@example.org"}, {"oldpass", "sesame-1"}})
                     .isWord("success"));
@@ -244,17 +248,22 @@ private slots:
         QVERIFY(m_svc->post("send_email.php", {{"email", "ann@example.org"}}).isWord("success"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "nobody@example.org"}}).isWord("invalid"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "not an address"}}).isWord("invalid"));
+        QVERIFY(m_svc->post("sendmail.php", {{"email", "friend@example.org"}, {"name", "Ann"}, {"message", "Look at this"}}).isWord("success"));
+        QVERIFY(!m_svc->post("sendmail.php", {{"email", "friend"}}).isWord("success"));
         m_svc->stop();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outbox-check");
             db.setDatabaseName(m_data + "/corvane-service.db");
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec("SELECT recipient, kind, body FROM outbox"));
+            QVERIFY(q.exec("SELECT recipient, kind, body FROM outbox ORDER BY id"));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString("ann@example.org"));
             QCOMPARE(q.value(1).toString(), QString("password_reset"));
             QVERIFY(!q.value(2).toString().contains("sesame"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("friend@example.org"));
+            QCOMPARE(q.value(1).toString(), QString("share"));
             QVERIFY(!q.next());
         }
         QSqlDatabase::removeDatabase("outbox-check");
