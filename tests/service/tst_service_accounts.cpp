@@ -228,6 +228,9 @@ private slots:
             db.setDatabaseName(m_data + "/corvane-service.db");
             QVERIFY(db.open());
             QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA journal_mode"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("wal"));
             QVERIFY(q.exec("SELECT password_hash FROM accounts"));
             QVERIFY(q.next());
             QVERIFY2(q.value(0).toString().startsWith("$argon2id$"), qPrintable(q.value(0).toString()));
