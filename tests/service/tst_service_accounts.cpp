@@ -146,6 +146,17 @@ private slots:
                                        {"oldemail", "ann@example.org"}, {"oldpass", "sesame-1"}})
                      .isWord("success"));
 
+        // Right after a registration the application sends the account id it held before.
+        QVERIFY(app("add_account", login("cleo@example.org", "cleo-pass")).isWord("success"));
+        QVERIFY(app("add_user", login("cleo@example.org", "cleo-pass") + personFields("cleo", "Cleo", "1999-9-9") +
+                                    FieldList{{"aid", "0"}})
+                    .isWord("success"));
+        QVERIFY(app("add_user", login("cleo@example.org", "cleo-pass") + personFields("cleo2", "Cleo", "1999-9-9") +
+                                    FieldList{{"aid", accountId}})
+                    .isWord("success"));
+        QCOMPARE(app("get_users", login("cleo@example.org", "cleo-pass")).items().size(), 2);
+        QCOMPARE(app("get_users", ann).items().size(), 1);
+
         // Delete, then change the whole account's login.
         QVERIFY(app("deleteuser", FieldList{{"id", id}} + ann).isWord("success"));
         QVERIFY(app("get_users", ann).isEmptyList());
@@ -174,7 +185,6 @@ private slots:
         QTest::newRow("gender not a number") << "gender" << "f";
         QTest::newRow("user name empty") << "user_name" << " ";
         QTest::newRow("name too long") << "first_name" << QString(500, 'a');
-        QTest::newRow("other account's aid") << "aid" << "999";
     }
 
     void badPersonFields()
