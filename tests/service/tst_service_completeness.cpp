@@ -80,12 +80,14 @@ const QSet<QString> &knownPlaceholders()
     return known;
 }
 
-QString unknownPlaceholder(const QString &text)
+// The first placeholder of the text that is not allowed: allowed holds the placeholders the
+// reading replaces in this text, or is null for any placeholder of the application.
+QString unexpectedPlaceholder(const QString &text, const QStringList *allowed)
 {
     static const QRegularExpression token("~[^~\\s]+~");
     for (auto it = token.globalMatch(text); it.hasNext();) {
         const QString found = it.next().captured(0);
-        if (!knownPlaceholders().contains(found))
+        if (allowed ? !allowed->contains(found) : !knownPlaceholders().contains(found))
             return found;
     }
     return QString();
@@ -258,14 +260,17 @@ private:
             return QString("no item for the selection (%1 items in the reply)").arg(reply.items.size());
         for (const Item &item : items) {
             for (const QString &read : line.reads.split(',')) {
+                // name, name>PICTURE-PREFIX or name:PLACEHOLDER|PLACEHOLDER
                 const int arrow = read.indexOf('>');
-                const QString name = arrow < 0 ? read : read.left(arrow);
+                const int colon = read.indexOf(':');
+                const QString name = read.left(arrow >= 0 ? arrow : colon >= 0 ? colon : read.size());
+                const QStringList allowed = read.mid(colon + 1).split('|', Qt::SkipEmptyParts);
                 const QString text = item.value(name).trimmed();
                 if (text.isEmpty())
                     return QString("empty %1").arg(name);
-                const QString unknown = unknownPlaceholder(text);
-                if (!unknown.isEmpty())
-                    return QString("unknown placeholder %1 in %2").arg(unknown, name);
+                const QString unexpected = unexpectedPlaceholder(text, colon >= 0 ? &allowed : nullptr);
+                if (!unexpected.isEmpty())
+                    return QString("placeholder %1 in %2, which its reading does not replace").arg(unexpected, name);
                 if (arrow >= 0 && !pictureAt(m_base + read.mid(arrow + 1) + text))
                     return QString("no picture at %1").arg(m_base + read.mid(arrow + 1) + text);
             }
@@ -375,7 +380,7 @@ private slots:
         // text mean the fields were not looked at.
         QHash<QString, int> seenText;
         for (const CatalogueLine &l : lines) {
-            if (l.select != "first" || !l.reads.split(',').contains("desc"))
+            if (l.select != "first" || !l.reads.contains("desc"))
                 continue;
             const QList<Item> items = m_replies.value(l.requestKey()).items;
             const QString text = items.value(0).value("desc");

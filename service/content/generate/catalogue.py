@@ -22,7 +22,9 @@ Columns (tab-separated):
              data       the text of data itself
              k=v&k=v    the first item whose children k equal v (compared as numbers)
   reads    the children that must hold text, comma-separated; "name>PREFIX" also fetches the
-           picture at the service base address + PREFIX + the value ("data>PREFIX" for data)
+           picture at the service base address + PREFIX + the value ("data>PREFIX" for data);
+           "name:P|P" allows only the placeholders P in that text, the ones its reading
+           replaces ("name:" none at all); without ":" any placeholder of the application
 """
 
 import os
@@ -45,19 +47,37 @@ PLANES = list(range(0, 10)) + MASTERS    # a plane without letters is 0
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 
+FIRST = "~first~"
+NAMES = "~first~|~second~"
+
+
+def chapter_reads(pos):
+    """Which placeholders the reading that shows chapter pos replaces in it."""
+    if 49 <= pos <= 57:              # the diamond report: names and age in titles, names in texts
+        return "title:~first~|~age~,desc:" + FIRST
+    if pos in (62, 63, 64, 65, 66, 67, 68, 81) or pos == 2:
+        return "title:,desc:" + FIRST  # ancestral sections, the closing of inner reflection, the name chart
+    if pos in (70, 71):              # the relationship forecasts: both names
+        return "title:,desc:" + NAMES
+    if pos == 69:                    # the relationship profile: names and pronoun codes
+        return "title:,desc"
+    return "title:,desc:"            # inserted as it stands
+
+
 def site():
     for pos in (0, 1, 2, 3, 7, 8):
-        line("pages_admin.php", "getpages", select="at=%d" % pos, reads="id,page,title,desc")
+        line("pages_admin.php", "getpages", select="at=%d" % pos, reads="id,page,title:,desc:")
     chapters = (list(range(0, 42)) + list(range(49, 72)) + [72] + list(range(74, 91)))
     for pos in chapters:
-        line("profile_builder.php", "getchapters", select="at=%d" % pos, reads="id,ref,boss,title,desc")
-    for pos in (0, 1, 2, 11):
-        line("profile_builder.php", "getchapters", select="top=%d" % pos, reads="title,desc")
-    line("profile_builder.php", "getchapters", select="id=47", reads="desc")
+        line("profile_builder.php", "getchapters", select="at=%d" % pos, reads="id,ref,boss," + chapter_reads(pos))
+    for pos in (0, 1, 11):
+        line("profile_builder.php", "getchapters", select="top=%d" % pos, reads="title:,desc:")
+    line("profile_builder.php", "getchapters", select="top=2", reads="title:,desc:" + FIRST)
+    line("profile_builder.php", "getchapters", select="id=47", reads="desc:")  # the relationship forecast
     for cid in (43, 46, 47, 48, 49):
-        line("profile_builder.php", "getsinglechapters", {"id": cid})
-    line("app_admin.php", "get_blogs", select="each", reads="id,title,subtitle,date,desc,image>/blog_images/")
-    line("app_admin.php", "getvendorupdates", select="aid=9", reads="aid,message,version,pc,mac")
+        line("profile_builder.php", "getsinglechapters", {"id": cid}, reads="desc:" + FIRST)
+    line("app_admin.php", "get_blogs", select="each", reads="id,title:,subtitle:,date,desc:,image>/blog_images/")
+    line("app_admin.php", "getvendorupdates", select="aid=9", reads="aid,message:,version,pc,mac")
     line("app_admin.php", "get_news_mage", select="aid=9", reads="id,aid,path>/news_images/,link,date")
     line("app_admin.php", "get_ad", select="data", reads="data>ads/")
     line("app_admin.php", "get_news", select="each", reads="id,date")
@@ -67,7 +87,7 @@ def site():
 def readings():
     texts = {}  # (ref, num) -> set of children read
 
-    def need(ref, nums, reads=("desc",)):
+    def need(ref, nums, reads=("desc:" + FIRST,)):
         for n in nums:
             texts.setdefault((ref, n), set()).update(reads)
 
@@ -102,18 +122,19 @@ def readings():
     for ref in (36, 37, 38):
         need(ref, LETTERS.upper())
     # Ancestral influences.
+    ancestral = ("desc:~first~|~lastname~",)
     for ref in (39, 40, 41, 44):
-        need(ref, range(0, 10))
-    need(42, range(0, 7))
-    need(43, range(-1, 21))
-    need(45, range(1, 5))
+        need(ref, range(0, 10), ancestral)
+    need(42, range(0, 7), ancestral)
+    need(43, range(-1, 21), ancestral)
+    need(45, range(1, 5), ancestral)
     # Inner reflection.
     for ref in (46, 47, 48, 49, 50, 52):
         need(ref, DIGITS)
     need(51, range(0, 9))
     # Talent profile: groups 1-11 have fewer than eight items, so at most eleven texts.
     for ref in range(53, 64):
-        need(ref, (1, 2, 3), ("title", "desc"))
+        need(ref, (1, 2, 3), ("title:", "desc:" + FIRST))
     # Relationship profile: each person's own numbers.
     need(66, LIFE_PATHS)
     need(67, DIGITS)
@@ -127,27 +148,27 @@ def readings():
     for e in CORE:
         for h in CORE_OR_ZERO:
             for p in CORE_OR_ZERO:
-                line("profile_builder.php", "getcore", {"core1": e, "core2": h, "core3": p})
+                line("profile_builder.php", "getcore", {"core1": e, "core2": h, "core3": p}, reads="desc:" + FIRST)
 
     # Lucky numbers: the first lifetime number is the life path's second stage or the life
     # path itself (1-14); the first yearly number lies in 1-10.
     for k in range(1, 15):
-        line("profile_builder.php", "getallprofile", {"ref": 64}, select="rank=%d" % k, reads="num,desc")
+        line("profile_builder.php", "getallprofile", {"ref": 64}, select="rank=%d" % k, reads="num,desc:")
     for k in range(1, 11):
-        line("profile_builder.php", "getallprofile", {"ref": 65}, select="rank=%d" % k, reads="num,desc")
+        line("profile_builder.php", "getallprofile", {"ref": 65}, select="rank=%d" % k, reads="num,desc:")
 
     # Daily forecast: month and personal day (the text does not depend on the day of the month).
     for month in range(1, 13):
         for num in DIGITS:
             line("app_admin.php", "forecast", {"month": month, "day": (month * 3 + num) % 28 + 1, "daily": 0, "num": num},
-                 reads="title,desc", auth="person")
+                 reads="title:,desc:" + FIRST, auth="person")
     for e in DIGITS:
         for y in DIGITS:
-            line("app_admin.php", "dualities", {"essence": e, "year": y})
+            line("app_admin.php", "dualities", {"essence": e, "year": y}, reads="desc:" + FIRST)
     for y in DIGITS:
-        line("app_admin.php", "personalmonths", {"year": y}, select="count=12", reads="desc")
+        line("app_admin.php", "personalmonths", {"year": y}, select="count=12", reads="desc:" + FIRST)
         for m in range(1, 13):
-            line("app_admin.php", "singlemonths", {"year": y, "month": m}, reads="title,desc")
+            line("app_admin.php", "singlemonths", {"year": y, "month": m}, reads="title:,desc:" + FIRST)
     # The relationship profile pairs numbers reduced to a digit (0 for a heart's desire or
     # personality of 0); the forecasts pair personal years or months.
     for a in range(0, 10):
@@ -160,26 +181,26 @@ def readings():
     # Diamond spirit report: challenge cells are differences 0-8, the other cells sums or
     # letter values, karmic and master sums unreduced.
     for n in range(0, 9):
-        line("app_admin.php", "get_challenges", select="phase=0&num=%d" % n, reads="id,title,desc")
+        line("app_admin.php", "get_challenges", select="phase=0&num=%d" % n, reads="id,title:~first~,desc:~first~")
     for phase in (1, 2, 3):
         for n in LIFE_PATHS:
-            line("app_admin.php", "get_challenges", select="phase=%d&num=%d" % (phase, n), reads="id,title,desc")
+            line("app_admin.php", "get_challenges", select="phase=%d&num=%d" % (phase, n), reads="id,title:~first~,desc:~first~")
 
-    line("tt_admin.php", "get_all", select="each", reads="codex,title,rank,group")
+    line("tt_admin.php", "get_all", select="each", reads="codex,title:,rank,group")
     for g in range(1, 19):
         line("tt_admin.php", "get_all", select="group=%d" % g, reads="codex,title")
 
     for s in range(9, 82):
-        line("ir_admin.php", "get", {"num": s})
-        line("lo_admin.php", "get", {"num": s})
+        line("ir_admin.php", "get", {"num": s}, reads="desc:" + FIRST)
+        line("lo_admin.php", "get", {"num": s}, reads="desc:" + FIRST)
     for k in range(0, 100):
-        line("aa_admin.php", "get", {"num": k})
-        line("pa_admin.php", "get", {"num": k})
+        line("aa_admin.php", "get", {"num": k}, reads="desc:")  # shown with its line breaks only
+        line("pa_admin.php", "get", {"num": k}, reads="desc:")
     for script in ("name_analyzer_admin_male.php", "name_analyzer_admin_female.php", "name_analyzer_admin.php"):
         for d in range(10):
             for v in range(10):
                 for b in range(10):
-                    line(script, "get", {"core1": d, "core2": v, "core3": b})
+                    line(script, "get", {"core1": d, "core2": v, "core3": b}, reads="desc:~name~")
 
 
 def main():
