@@ -383,8 +383,9 @@ void DisplayObject::setMask(DisplayObject *mask)
 {
     if (m_mask == mask)
         return;
+    disconnect(m_maskConnection);
+    disconnect(m_maskGoneConnection);
     if (m_mask) {
-        disconnect(m_maskConnection);
         m_mask->m_maskedBy = nullptr;
         m_mask->setVisible(true);
     }
@@ -399,7 +400,7 @@ void DisplayObject::setMask(DisplayObject *mask)
         mask->m_maskedBy = this;
         mask->setVisible(false); // a mask is not drawn itself
         m_maskConnection = connect(mask, &DisplayObject::geometryChanged, this, &DisplayObject::onMaskMoved);
-        connect(mask, &QObject::destroyed, this, [this] {
+        m_maskGoneConnection = connect(mask, &QObject::destroyed, this, [this] {
             prepareGeometryChange();
             setFlag(ItemClipsToShape, false);
             setFlag(ItemClipsChildrenToShape, false);

@@ -179,4 +179,5 @@ private:
     QPointer<DisplayObject> m_mask;
     QPointer<DisplayObject> m_maskedBy; // set on the mask object: who it masks
     QMetaObject::Connection m_maskConnection;
+    QMetaObject::Connection m_maskGoneConnection;
 };

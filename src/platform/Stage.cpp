@@ -29,6 +29,28 @@ Stage::Stage(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Corvane"));
     resize(540, 960); // a phone-like window on desktop systems
+
+    m_frameClock = new QTimer(this);
+    m_frameClock->setInterval(16);
+    m_frameClock->setTimerType(Qt::PreciseTimer);
+    connect(m_frameClock, &QTimer::timeout, this, &Stage::onFrame);
+}
+
+void Stage::listenerAdded(const QString &type)
+{
+    if (type == ENTER_FRAME && !m_frameClock->isActive())
+        m_frameClock->start();
+}
+
+void Stage::onFrame()
+{
+    // The clock runs only while somebody listens.
+    if (!hasEventListener(ENTER_FRAME)) {
+        m_frameClock->stop();
+        return;
+    }
+    Event e(ENTER_FRAME);
+    dispatchEvent(e);
 }
 
 Stage::~Stage()

@@ -8,6 +8,7 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTimer>
 
 class DisplayObject;
 
@@ -18,6 +19,8 @@ public:
     static inline const QString RESIZE = QStringLiteral("resize");
     // The pointer left the window.
     static inline const QString MOUSE_LEAVE = QStringLiteral("mouseLeave");
+    // Raised on the stage once per frame (60 a second) while anybody listens for it.
+    static inline const QString ENTER_FRAME = QStringLiteral("enterFrame");
 
     explicit Stage(QWidget *parent = nullptr);
     ~Stage() override;
@@ -48,6 +51,7 @@ public:
     QPointF pointer() const { return m_pointer; }
 
 protected:
+    void listenerAdded(const QString &type) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -61,8 +65,10 @@ private:
                     int delta = 0);
     void updateHover(const QPointF &stagePoint);
     void moveDrag();
+    void onFrame();
 
     QGraphicsScene *m_scene = nullptr;
+    QTimer *m_frameClock = nullptr;
     QSizeF m_size;
     QList<QPointer<DisplayObject>> m_roots;
     QPointer<DisplayObject> m_pressTarget;

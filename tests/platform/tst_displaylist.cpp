@@ -257,6 +257,43 @@ private slots:
         QVERIFY(!stage.hasEventListener(Stage::RESIZE));
     }
 
+    void screenClosedByItsOwnEventIsSafe()
+    {
+        // A screen raises a bubbling event; a listener above removes and deletes the screen
+        // while the event is still on its way up.
+        Sprite root;
+        auto *screen = new Sprite(&root);
+        auto *button = new Sprite(screen);
+        QStringList heard;
+        QObject owner;
+        screen->addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &) {
+            heard << QStringLiteral("screen");
+            delete screen;
+        });
+        screen->addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &) { heard << QStringLiteral("screen again"); },
+                                 QByteArrayLiteral("second"));
+        root.addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &e) {
+            heard << QStringLiteral("root");
+            QVERIFY(e.target() == nullptr); // the target went with the screen
+        });
+        button->dispatchEvent(LoadedImageEvent(LoadedImageEvent::SHOW_PROGRESS));
+        QCOMPARE(heard, QStringList({"screen", "root"}));
+        QCOMPARE(root.numChildren(), 0);
+    }
+
+    void frameEventsRunOnlyWhileListenedTo()
+    {
+        Stage stage;
+        int frames = 0;
+        auto *owner = new QObject;
+        stage.addEventListener(Stage::ENTER_FRAME, owner, [&](Event &) { ++frames; });
+        QTRY_VERIFY(frames >= 3);
+        delete owner;
+        const int seen = frames;
+        QTest::qWait(60);
+        QCOMPARE(frames, seen);
+    }
+
     void tintReplacesColoursAndKeepsTransparency()
     {
         Sprite s;
