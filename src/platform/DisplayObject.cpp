@@ -107,14 +107,14 @@ void DisplayObject::setWidth(qreal w)
 {
     const qreal u = localBounds().width();
     if (u > 0)
-        setScaleX(w / u);
+        setScaleX(m_scaleX < 0 ? -w / u : w / u); // a mirrored object stays mirrored
 }
 
 void DisplayObject::setHeight(qreal h)
 {
     const qreal u = localBounds().height();
     if (u > 0)
-        setScaleY(h / u);
+        setScaleY(m_scaleY < 0 ? -h / u : h / u);
 }
 
 DisplayObject *DisplayObject::addChild(DisplayObject *child)
