@@ -1,8 +1,10 @@
 #include "Stage.h"
 
 #include "DisplayObject.h"
+#include "GestureEvent.h"
 #include "MouseEvent.h"
 
+#include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -27,6 +29,8 @@ Stage::Stage(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
     setWindowTitle(QStringLiteral("Corvane"));
     resize(540, 960); // a phone-like window on desktop systems
 
@@ -213,6 +217,44 @@ void Stage::leaveEvent(QEvent *event)
     updateHover(QPointF(-1e9, -1e9));
     Event e(MOUSE_LEAVE);
     dispatchEvent(e);
+}
+
+bool Stage::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto *ge = static_cast<QGestureEvent *>(event);
+        if (auto *pinch = static_cast<QPinchGesture *>(ge->gesture(Qt::PinchGesture))) {
+            GestureEvent e(GestureEvent::GESTURE_PINCH);
+            switch (pinch->state()) {
+            case Qt::GestureStarted:
+                e.phase = GestureEvent::Phase::Begin;
+                break;
+            case Qt::GestureFinished:
+            case Qt::GestureCanceled:
+                e.phase = GestureEvent::Phase::End;
+                break;
+            default:
+                e.phase = GestureEvent::Phase::Update;
+                break;
+            }
+            e.scale = pinch->scaleFactor();
+            e.totalScale = pinch->totalScaleFactor();
+            const QPointF centre = mapToScene(viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
+            e.stageX = centre.x();
+            e.stageY = centre.y();
+            DisplayObject *target = targetAt(centre);
+            const QPointF local = target ? target->mapFromScene(centre) : centre;
+            e.localX = local.x();
+            e.localY = local.y();
+            if (target)
+                target->dispatchEvent(e);
+            else
+                dispatchEvent(e);
+            ge->accept(pinch);
+            return true;
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
 }
 
 void Stage::updateHover(const QPointF &stagePoint)

@@ -1,7 +1,8 @@
 // The stage: the application's one window, a graphics view whose viewport shows the scene at
 // one unit per device-independent pixel from the top-left corner (no scaling). It raises
 // "resize" when its size changes and routes pointer input to the display object under the
-// pointer as MouseEvents that bubble up to the stage itself. It also moves dragged objects.
+// pointer as MouseEvents that bubble up to the stage itself, and pinches as GestureEvents. It
+// also moves dragged objects.
 #pragma once
 
 #include "EventDispatcher.h"
@@ -59,6 +60,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint,

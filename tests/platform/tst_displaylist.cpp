@@ -2,11 +2,13 @@
 // bubbling through containers, tints, masks, shadows, dragging, and objects that go away.
 #include "Bitmap.h"
 #include "CV_Event.h"
+#include "GestureEvent.h"
 #include "LoadedImageEvent.h"
 #include "MouseEvent.h"
 #include "Sprite.h"
 #include "Stage.h"
 
+#include <QGestureEvent>
 #include <QtTest>
 
 namespace {
@@ -210,6 +212,31 @@ private slots:
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(stage.viewport(), &wheel);
         QCOMPARE(delta, -3); // one notch towards the user, bubbled from the row to the stage
+    }
+
+    void pinchGoesToTheObjectUnderItsCentre()
+    {
+        Stage stage;
+        auto *root = new Sprite;
+        showStage(stage, root);
+        auto *chart = box(root, QStringLiteral("chart"), 100, 100, 200, 200);
+        qreal scale = 0, stageX = 0;
+        QString target;
+        QObject owner;
+        stage.addEventListener(GestureEvent::GESTURE_PINCH, &owner, [&](Event &e) {
+            auto &ge = static_cast<GestureEvent &>(e);
+            scale = ge.scale;
+            stageX = ge.stageX;
+            target = static_cast<DisplayObject *>(e.target())->objectName();
+        });
+        QPinchGesture pinch;
+        pinch.setScaleFactor(1.25);
+        pinch.setCenterPoint(stage.viewport()->mapToGlobal(QPointF(150, 150)));
+        QGestureEvent event({&pinch});
+        QCoreApplication::sendEvent(stage.viewport(), &event);
+        QCOMPARE(target, chart->objectName());
+        QCOMPARE(scale, 1.25);
+        QCOMPARE(stageX, 150.0);
     }
 
     void bubblingEventsClimbTheDisplayTree()
