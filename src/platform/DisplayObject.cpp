@@ -155,7 +155,7 @@ DisplayObject *DisplayObject::removeChild(DisplayObject *child)
     return child;
 }
 
-void DisplayObject::removeChildren()
+void DisplayObject::deleteChildren()
 {
     for (DisplayObject *c : children())
         delete removeChild(c);

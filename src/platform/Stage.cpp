@@ -198,8 +198,11 @@ void Stage::mouseMoveEvent(QMouseEvent *event)
     QGraphicsView::mouseMoveEvent(event);
     m_pointer = mapToScene(event->position().toPoint());
     moveDrag();
-    updateHover(m_pointer);
-    raiseMouse(MouseEvent::MOUSE_MOVE, targetAt(m_pointer), m_pointer);
+    QPointer<DisplayObject> target = targetAt(m_pointer);
+    const bool overObject = target != nullptr;
+    updateHover(m_pointer, target);
+    if (target || !overObject) // not when a hover handler removed the object
+        raiseMouse(MouseEvent::MOUSE_MOVE, target, m_pointer);
 }
 
 void Stage::wheelEvent(QWheelEvent *event)
@@ -214,7 +217,7 @@ void Stage::wheelEvent(QWheelEvent *event)
 void Stage::leaveEvent(QEvent *event)
 {
     QGraphicsView::leaveEvent(event);
-    updateHover(QPointF(-1e9, -1e9));
+    updateHover(QPointF(-1e9, -1e9), nullptr);
     Event e(MOUSE_LEAVE);
     dispatchEvent(e);
 }
@@ -257,9 +260,8 @@ bool Stage::viewportEvent(QEvent *event)
     return QGraphicsView::viewportEvent(event);
 }
 
-void Stage::updateHover(const QPointF &stagePoint)
+void Stage::updateHover(const QPointF &stagePoint, DisplayObject *now)
 {
-    DisplayObject *now = targetAt(stagePoint);
     const QPointer<DisplayObject> before = m_hover;
     bool hand = false;
     for (DisplayObject *p = now; p; p = p->parentObject())

@@ -65,7 +65,7 @@ protected:
 private:
     void raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint,
                     int delta = 0);
-    void updateHover(const QPointF &stagePoint);
+    void updateHover(const QPointF &stagePoint, DisplayObject *now);
     void moveDrag();
     void onFrame();
 
