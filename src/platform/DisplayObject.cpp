@@ -505,7 +505,6 @@ QImage DisplayObject::renderToImage(qreal scale, const QColor &background)
     QGraphicsScene *oldScene = scene();
     DisplayObject *parentObj = parentObject();
     const int index = parentObj ? parentObj->childIndex(this) : -1;
-    const QPointer<QObject> keeper = QObject::parent();
     const bool wasVisible = isVisibleTo(oldParent);
     setParentItem(nullptr);
     if (scene())
@@ -533,7 +532,5 @@ QImage DisplayObject::renderToImage(qreal scale, const QColor &background)
     } else if (oldScene) {
         oldScene->addItem(this);
     }
-    if (keeper && !parentItem())
-        QObject::setParent(keeper);
     return image;
 }

@@ -533,12 +533,19 @@ bool LayoutAsset::build(Sprite *root, const QString &name)
         return false;
     }
     const QString path = fileFor(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        DebugLog::write(QStringLiteral("Layout asset \"%1\" not found: %2").arg(name, path));
-        return false;
+    // The application folder is read-only: each symbol file is read once per run (lists build
+    // many rows from one symbol).
+    static QHash<QString, QByteArray> files;
+    auto cached = files.constFind(path);
+    if (cached == files.constEnd()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            DebugLog::write(QStringLiteral("Layout asset \"%1\" not found: %2").arg(name, path));
+            return false;
+        }
+        cached = files.insert(path, file.readAll());
     }
-    return buildFromData(root, file.readAll(), name, folder());
+    return buildFromData(root, *cached, name, folder());
 }
 
 Sprite *LayoutAsset::create(const QString &name, DisplayObject *parent)

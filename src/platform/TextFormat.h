@@ -20,6 +20,15 @@ struct TextFormat
     // Colour given as 0xRRGGBB, the usual form in layouts and tables.
     static QColor rgb(quint32 color) { return QColor(QRgb(0xFF000000u | (color & 0xFFFFFF))); }
 
+    // Chained settings: TextFormat().withSize(26).withColor(0xFFFFFF).
+    TextFormat withFont(const QString &family) const { TextFormat f = *this; f.font = family; return f; }
+    TextFormat withSize(qreal px) const { TextFormat f = *this; f.size = px; return f; }
+    TextFormat withColor(quint32 color) const { TextFormat f = *this; f.color = rgb(color); return f; }
+    TextFormat withBold(bool on = true) const { TextFormat f = *this; f.bold = on; return f; }
+    TextFormat withItalic(bool on = true) const { TextFormat f = *this; f.italic = on; return f; }
+    TextFormat withAlign(Qt::Alignment a) const { TextFormat f = *this; f.align = a; return f; }
+    TextFormat withLetterSpacing(qreal px) const { TextFormat f = *this; f.letterSpacing = px; return f; }
+
     // The members that `other` sets replace those of this format.
     void merge(const TextFormat &other)
     {

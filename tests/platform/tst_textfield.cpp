@@ -205,15 +205,12 @@ private slots:
     {
         auto *f = new TextField(m_root);
         f->setAutoSize(TextField::AutoSize::Left);
-        TextFormat small;
-        small.size = 10;
-        f->setDefaultTextFormat(small);
+        f->setDefaultTextFormat(TextFormat().withSize(10));
         f->setHtmlText(QStringLiteral("Add User"));
         const qreal smallHeight = f->height();
-        TextFormat big;
-        big.size = 30;
-        big.color = TextFormat::rgb(0xFFFFFF);
-        f->setTextFormat(big);
+        const qreal smallWidth = f->width();
+        f->setTextFormat(TextFormat().withSize(30).withColor(0xFFFFFF).withLetterSpacing(4));
+        QVERIFY(f->width() > 3 * smallWidth);
         QVERIFY(f->height() > 2 * smallHeight);
         // New text takes the default format again, not the one applied to the old text.
         f->setHtmlText(QStringLiteral("Cancel"));
