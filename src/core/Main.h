@@ -19,7 +19,8 @@ public:
     // stage's first resize.
     explicit Main(Stage *stage);
 
-    // Sends the analytics page view "/" followed by the page name.
+    // The analytics page view "/" followed by the page name, handed to the usage-analytics
+    // client (SendPageView, wired once the client exists).
     void TrackPage(const QString &pageName);
 
     // Takes a screen off the root (only if it is still a child of the root) and disposes of it.

@@ -79,6 +79,7 @@ public:
     void deleteChildren();
     void bringToTop(DisplayObject *child);
     bool contains(const DisplayObject *other) const; // itself or a descendant
+    using QGraphicsObject::contains;
     int numChildren() const;
     DisplayObject *childAt(int index) const;
     int childIndex(const DisplayObject *child) const;
