@@ -9,6 +9,13 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace {
+
+// Set while an object visits a scratch scene to be drawn: no stage events for that.
+int quietSceneMoves = 0;
+
+} // namespace
+
 DisplayObject::DisplayObject(DisplayObject *parent)
     : QGraphicsObject(parent)
 {
@@ -165,10 +172,8 @@ void DisplayObject::bringToTop(DisplayObject *child)
 {
     if (!child || child->parentItem() != this)
         return;
-    // Re-parenting puts the item last in its parent's stacking order.
+    // Re-parenting puts the item last in its parent's stacking order; it stays in the scene.
     child->setParentItem(nullptr);
-    if (child->scene())
-        child->scene()->removeItem(child);
     child->setParentItem(this);
 }
 
@@ -454,6 +459,18 @@ void DisplayObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     switch (change) {
+    case ItemSceneChange:
+        if (!quietSceneMoves && Stage::fromScene(scene()) && value.value<QGraphicsScene *>() != scene()) {
+            Event e(REMOVED_FROM_STAGE);
+            dispatchEvent(e);
+        }
+        break;
+    case ItemSceneHasChanged:
+        if (!quietSceneMoves && Stage::fromScene(value.value<QGraphicsScene *>())) {
+            Event e(ADDED_TO_STAGE);
+            dispatchEvent(e);
+        }
+        break;
     case ItemPositionHasChanged:
     case ItemTransformHasChanged:
         if (m_mask)
@@ -506,6 +523,7 @@ QImage DisplayObject::renderToImage(qreal scale, const QColor &background)
     DisplayObject *parentObj = parentObject();
     const int index = parentObj ? parentObj->childIndex(this) : -1;
     const bool wasVisible = isVisibleTo(oldParent);
+    ++quietSceneMoves;
     setParentItem(nullptr);
     if (scene())
         scene()->removeItem(this);
@@ -532,5 +550,6 @@ QImage DisplayObject::renderToImage(qreal scale, const QColor &background)
     } else if (oldScene) {
         oldScene->addItem(this);
     }
+    --quietSceneMoves;
     return image;
 }

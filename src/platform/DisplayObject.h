@@ -38,6 +38,11 @@ class DisplayObject : public QGraphicsObject, public EventDispatcher
     Q_PROPERTY(qreal height READ height WRITE setHeight)
 
 public:
+    // Raised on an object and on each of its descendants (not bubbling) when it comes onto a
+    // stage's display list, and when it leaves it.
+    static inline const QString ADDED_TO_STAGE = QStringLiteral("addedToStage");
+    static inline const QString REMOVED_FROM_STAGE = QStringLiteral("removedFromStage");
+
     explicit DisplayObject(DisplayObject *parent = nullptr);
     ~DisplayObject() override;
 

@@ -2,10 +2,13 @@
 
 #include "DisplayObject.h"
 #include "GestureEvent.h"
+#include "KeyboardEvent.h"
 #include "MouseEvent.h"
 
 #include <QGestureEvent>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -220,6 +223,83 @@ void Stage::leaveEvent(QEvent *event)
     updateHover(QPointF(-1e9, -1e9), nullptr);
     Event e(MOUSE_LEAVE);
     dispatchEvent(e);
+}
+
+void Stage::clearKeyboardFocus()
+{
+    if (QGraphicsItem *focus = m_scene->focusItem())
+        focus->clearFocus();
+    m_scene->setFocusItem(nullptr);
+}
+
+DisplayObject *Stage::focusObject() const
+{
+    for (QGraphicsItem *i = m_scene->focusItem(); i; i = i->parentItem()) {
+        if (auto *d = qobject_cast<DisplayObject *>(i->toGraphicsObject()))
+            return d;
+    }
+    return nullptr;
+}
+
+namespace {
+
+int displayKeyCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyboardEvent::ENTER;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+            return key; // the same codes as ASCII
+        return 0;
+    }
+}
+
+} // namespace
+
+void Stage::raiseKey(const QString &type, QKeyEvent *event)
+{
+    KeyboardEvent e(type);
+    e.qtKey = event->key();
+    e.keyCode = displayKeyCode(event->key());
+    e.charCode = event->text().isEmpty() ? 0 : event->text().at(0).unicode();
+    e.shiftKey = event->modifiers() & Qt::ShiftModifier;
+    e.ctrlKey = event->modifiers() & Qt::ControlModifier;
+    if (DisplayObject *focus = focusObject())
+        focus->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+}
+
+void Stage::keyPressEvent(QKeyEvent *event)
+{
+    QGraphicsView::keyPressEvent(event); // the focused input types first
+    raiseKey(KeyboardEvent::KEY_DOWN, event);
+}
+
+void Stage::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsView::keyReleaseEvent(event);
+    raiseKey(KeyboardEvent::KEY_UP, event);
 }
 
 bool Stage::viewportEvent(QEvent *event)

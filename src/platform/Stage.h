@@ -1,8 +1,8 @@
 // The stage: the application's one window, a graphics view whose viewport shows the scene at
 // one unit per device-independent pixel from the top-left corner (no scaling). It raises
 // "resize" when its size changes and routes pointer input to the display object under the
-// pointer as MouseEvents that bubble up to the stage itself, and pinches as GestureEvents. It
-// also moves dragged objects.
+// pointer as MouseEvents that bubble up to the stage itself, pinches as GestureEvents and keys
+// as KeyboardEvents. It also moves dragged objects.
 #pragma once
 
 #include "EventDispatcher.h"
@@ -51,6 +51,11 @@ public:
 
     QPointF pointer() const { return m_pointer; }
 
+    // Takes the keyboard focus away from every input field.
+    void clearKeyboardFocus();
+    // The input field that has the keyboard focus, or null.
+    DisplayObject *focusObject() const;
+
 protected:
     void listenerAdded(const QString &type) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -60,6 +65,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
@@ -68,6 +75,7 @@ private:
     void updateHover(const QPointF &stagePoint, DisplayObject *now);
     void moveDrag();
     void onFrame();
+    void raiseKey(const QString &type, QKeyEvent *event);
 
     QGraphicsScene *m_scene = nullptr;
     QTimer *m_frameClock = nullptr;

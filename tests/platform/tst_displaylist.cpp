@@ -3,6 +3,8 @@
 #include "Bitmap.h"
 #include "CV_Event.h"
 #include "GestureEvent.h"
+#include "KeyboardEvent.h"
+#include "TextField.h"
 #include "LoadedImageEvent.h"
 #include "MouseEvent.h"
 #include "Sprite.h"
@@ -237,6 +239,63 @@ private slots:
         QCOMPARE(target, chart->objectName());
         QCOMPARE(scale, 1.25);
         QCOMPARE(stageX, 150.0);
+    }
+
+    void stageArrivalAndDepartureAreReported()
+    {
+        Stage stage;
+        auto *root = new Sprite;
+        showStage(stage, root);
+        auto *screen = new Sprite;
+        auto *field = new Sprite(screen);
+        QStringList log;
+        QObject owner;
+        for (auto [obj, name] : {std::pair<DisplayObject *, QString>{screen, "screen"}, {field, "field"}}) {
+            const QString n = name;
+            obj->addEventListener(DisplayObject::ADDED_TO_STAGE, &owner, [&log, n](Event &) { log << n + QStringLiteral("+"); });
+            obj->addEventListener(DisplayObject::REMOVED_FROM_STAGE, &owner, [&log, n](Event &) { log << n + QStringLiteral("-"); });
+        }
+        Sprite offStage;
+        offStage.addChild(screen); // not a stage: nothing
+        QVERIFY(log.isEmpty());
+        root->addChild(screen);
+        QCOMPARE(log.size(), 2);
+        QVERIFY(log.contains("screen+") && log.contains("field+"));
+        log.clear();
+        box(root, QStringLiteral("other"), 0, 0, 5, 5);
+        root->bringToTop(screen);
+        screen->renderToImage();
+        QVERIFY(log.isEmpty());
+        root->removeChild(screen);
+        QCOMPARE(log.size(), 2);
+        QVERIFY(log.contains("screen-") && log.contains("field-"));
+    }
+
+    void keysReachTheFocusedFieldOrTheStage()
+    {
+        Stage stage;
+        auto *root = new Sprite;
+        showStage(stage, root);
+        auto *field = new TextField(root);
+        field->setBoxSize(200, 30);
+        field->setInput(true);
+        QList<int> codes;
+        QStringList where;
+        QObject owner;
+        stage.addEventListener(KeyboardEvent::KEY_DOWN, &owner, [&](Event &e) {
+            codes << static_cast<KeyboardEvent &>(e).keyCode;
+            where << (e.target() == &stage ? QStringLiteral("stage") : QStringLiteral("field"));
+        });
+        field->takeFocus();
+        QTRY_VERIFY(field->hasInputFocus());
+        QTest::keyClick(&stage, Qt::Key_A);
+        QTest::keyClick(&stage, Qt::Key_Return);
+        QCOMPARE(field->text(), QStringLiteral("a"));
+        stage.clearKeyboardFocus();
+        QVERIFY(!field->hasInputFocus());
+        QTest::keyClick(&stage, Qt::Key_Return);
+        QCOMPARE(codes, QList<int>({65, 13, 13}));
+        QCOMPARE(where, QStringList({"field", "field", "stage"}));
     }
 
     void bubblingEventsClimbTheDisplayTree()
