@@ -34,6 +34,12 @@ void Bitmap::setImage(const QImage &image)
     contentChanged();
 }
 
+void Bitmap::setMultiplyBlend(bool on)
+{
+    m_multiply = on;
+    update();
+}
+
 void Bitmap::setSmoothing(bool on)
 {
     m_smoothing = on;
@@ -57,5 +63,8 @@ void Bitmap::paintContent(QPainter *painter)
     if (m_image.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, m_smoothing);
+    if (m_multiply)
+        painter->setCompositionMode(QPainter::CompositionMode_Multiply);
     painter->drawImage(ownBounds(), m_image);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

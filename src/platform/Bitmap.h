@@ -21,6 +21,9 @@ public:
     bool smoothing() const { return m_smoothing; }
     void setSmoothing(bool on);
 
+    // Multiply: white parts let what lies below show through, dark parts darken it.
+    void setMultiplyBlend(bool on);
+
     QPainterPath ownContentPath() const override;
 
 protected:
@@ -30,4 +33,5 @@ protected:
 private:
     QImage m_image;
     bool m_smoothing = true;
+    bool m_multiply = false;
 };

@@ -459,6 +459,21 @@ private slots:
         QVERIFY(!b.mouseEnabled());
         b.setScale(2);
         QCOMPARE(b.height(), 40.0);
+        // Multiplied over a red plate: white shows the red, black stays black.
+        Sprite plate;
+        plate.graphics().beginFill(0xFF0000);
+        plate.graphics().drawRect(0, 0, 20, 10);
+        QImage art(20, 10, QImage::Format_ARGB32);
+        art.fill(Qt::white);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 10; x < 20; ++x)
+                art.setPixel(x, y, qRgb(0, 0, 0));
+        auto *banner = new Bitmap(art, &plate);
+        banner->setMultiplyBlend(true);
+        const QImage shown = plate.renderToImage();
+        QCOMPARE(shown.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+        QCOMPARE(shown.pixel(15, 5) & 0xFFFFFF, 0x000000u);
+
         QVERIFY(!b.load(QStringLiteral("/nonexistent/picture.png")));
         QCOMPARE(b.width(), 0.0);
     }
