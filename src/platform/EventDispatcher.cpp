@@ -49,13 +49,13 @@ bool EventDispatcher::hasEventListener(const QString &type) const
     });
 }
 
-void EventDispatcher::runListeners(Event &event, bool capture)
+void EventDispatcher::runListeners(Event &event, bool capture, quint64 limit)
 {
     // Snapshot the ids: listeners added during the dispatch wait for the next one, and each
     // listener is looked up again before it runs, so one removed meanwhile is skipped.
     std::vector<quint64> ids;
     for (const Listener &l : m_listeners) {
-        if (l.type == event.type() && l.capture == capture)
+        if (l.type == event.type() && l.capture == capture && l.id < limit)
             ids.push_back(l.id);
     }
     event.m_currentTarget = this;
@@ -75,6 +75,11 @@ void EventDispatcher::runListeners(Event &event, bool capture)
 
 bool EventDispatcher::dispatchEvent(Event &event)
 {
+    return dispatch(event, ~quint64(0));
+}
+
+bool EventDispatcher::dispatch(Event &event, quint64 targetLimit)
+{
     event.m_target = this;
     event.m_stopped = false;
 
@@ -88,7 +93,7 @@ bool EventDispatcher::dispatchEvent(Event &event)
 
     if (!event.m_stopped) {
         event.m_phase = Event::AT_TARGET;
-        runListeners(event, false);
+        runListeners(event, false, targetLimit);
     }
 
     if (event.bubbles()) {

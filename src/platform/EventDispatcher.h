@@ -64,6 +64,14 @@ public:
     bool dispatchEvent(Event &event);
     bool dispatchEvent(Event &&event) { return dispatchEvent(event); }
 
+    // A mark of "now" in the order of registrations: every listener registered later compares
+    // at or above it. A service that queues requests keeps the mark of each request so that
+    // its completion reaches only the listeners that were already waiting when it was made.
+    quint64 registrationMark() const { return m_nextId; }
+    // As dispatchEvent, but at the target only the listeners registered before `mark` run
+    // (a listener removed and registered again since then counts as registered later).
+    bool dispatchEventRegisteredBefore(Event &event, quint64 mark) { return dispatch(event, mark); }
+
 protected:
     // The source above this one for bubbling events; display objects return their container.
     virtual EventDispatcher *bubbleParent() const { return nullptr; }
@@ -92,7 +100,8 @@ private:
     void addListener(const QString &type, QObject *owner, const QByteArray &key, Handler handler,
                      bool capture, int priority);
     void removeListener(const QString &type, QObject *owner, const QByteArray &key, bool capture);
-    void runListeners(Event &event, bool capture);
+    bool dispatch(Event &event, quint64 targetLimit);
+    void runListeners(Event &event, bool capture, quint64 limit = ~quint64(0));
     void prune();
 
     std::vector<Listener> m_listeners;
