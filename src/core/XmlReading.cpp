@@ -7,8 +7,13 @@ bool parse(const QString &text, QDomDocument &doc, QString *error)
     QString message;
     int line = 0;
     int column = 0;
+    // The service marks line breaks in its texts with a lone "\r", which an XML parser would
+    // turn into "\n"; written as a character reference it survives. "\r\n" is a plain line end.
+    QString prepared = text;
+    prepared.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    prepared.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     // QDomDocument drops whitespace-only text nodes unless told to keep them.
-    if (!doc.setContent(text, false, &message, &line, &column)) {
+    if (!doc.setContent(prepared, false, &message, &line, &column)) {
         doc = QDomDocument();
         if (error)
             *error = QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column);

@@ -11,7 +11,8 @@ namespace XmlReading {
 
 // Parses `text` into `doc`. Text nodes that hold only whitespace are dropped (the rule every
 // parse of the application follows, so indentation never shows up as content). On failure
-// `doc` is left empty and `error` (when given) says what and where.
+// `doc` is left empty and `error` (when given) says what and where. A lone "\r" in a text
+// (the service's line break) is kept as "\r".
 bool parse(const QString &text, QDomDocument &doc, QString *error = nullptr);
 
 // The `data` element of a reply: a `data` child of the root, or the root itself when it is
