@@ -3,6 +3,7 @@
 #include "GlobalVarContainer.h"
 
 #include "DebugLog.h"
+#include "GlobalUtilities.h"
 #include "XmlReading.h"
 
 #include <QDomElement>
@@ -107,4 +108,24 @@ void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
         }
         parent->subs.append(c);
     }
+}
+
+void GlobalVarContainer::ParseUsers(const QDomDocument &reply)
+{
+    QList<PersonRecordPtr> people;
+    for (const QDomElement &item : replyItems(reply)) {
+        auto person = std::make_shared<PersonRecord>();
+        for (const char *key : {"id", "user_name", "first_name", "middle_name", "last_name",
+                                "cfirst_name", "cmiddle_name", "clast_name"})
+            person->insert(QLatin1String(key), childText(item, QLatin1String(key)));
+        // The day of the last login at local midnight; invalid when missing or malformed.
+        const QDateTime lastLogin = GlobalUtilities::ParseMySQL(childText(item, QStringLiteral("last_login")));
+        person->insert(QStringLiteral("last_login"), lastLogin.isValid() ? lastLogin.date() : QDate());
+        // year-month-day becomes month/day/year with the digits as sent; malformed gives "".
+        person->insert(QStringLiteral("dob"), GlobalUtilities::ConvertSQLDate(childText(item, QStringLiteral("dob"))));
+        person->insert(QStringLiteral("gender"), toNumber(childText(item, QStringLiteral("gender"))));
+        people.append(person);
+    }
+    USERS_ARRAY = people;
+    DebugLog::write(QStringLiteral("People loaded: %1").arg(people.size()));
 }

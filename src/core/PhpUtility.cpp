@@ -2,10 +2,13 @@
 
 #include "GlobalVarContainer.h"
 #include "PhpUtilityEvent.h"
+#include "NumerologyClock.h"
 #include "Settings.h"
+#include "User.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <limits>
 
 namespace {
 
@@ -95,5 +98,20 @@ void PhpUtility::Post(const ServiceRequest &request)
 
 void PhpUtility::AddReflectionReport(const QVariantList &numbers, const QVariant &userID)
 {
-    Post(PhpRequests::AddReflectionReport(numbers, userID, QDate::currentDate()));
+    Post(PhpRequests::AddReflectionReport(numbers, userID, NumerologyClock::Default().Today()));
+}
+
+void PhpUtility::GetCore()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const User *u = GlobalVarContainer::USER.get();
+    Post(PhpRequests::GetCore(u ? u->EXPRESSION_VALUE : nan, u ? u->HEARTSDESIRE_VALUE : nan,
+                              u ? u->PERSONALITY_VALUE : nan));
+}
+
+void PhpUtility::GetForecasts(const QVariant &month, const QVariant &day, const QVariant &num)
+{
+    const User *u = GlobalVarContainer::USER.get();
+    Post(PhpRequests::GetForecasts(month, day, u ? u->ID : std::numeric_limits<double>::quiet_NaN(),
+                                   u ? u->DAILY_HIT : 0, num));
 }

@@ -64,6 +64,10 @@ public:
     static void EmailPassword(const QString &email) { Post(PhpRequests::EmailPassword(email)); }
 
     // Reading texts.
+    // The three core name numbers of the current person (USER).
+    static void GetCore();
+    // The day's forecast for the current person (its ID and DAILY_HIT).
+    static void GetForecasts(const QVariant &month, const QVariant &day, const QVariant &num);
     static void GetReadings(const QVariant &ref, const QVariant &num) { Post(PhpRequests::GetReadings(ref, num)); }
     static void GetTransits(const QVariant &ref, const QVariant &num) { Post(PhpRequests::GetTransits(ref, num)); }
     static void GetReadingSet(const QVariant &ref) { Post(PhpRequests::GetReadingSet(ref)); }

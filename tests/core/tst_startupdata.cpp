@@ -215,6 +215,65 @@ private slots:
         QVERIFY(GlobalVarContainer::CHAPTERS.first()->subs.isEmpty());
     }
 
+    // --- people ---
+
+    void people()
+    {
+        GlobalVarContainer::USERS_ARRAY = {std::make_shared<PersonRecord>()};
+        GlobalVarContainer::ParseUsers(doc(QStringLiteral(
+            "<response><data>"
+            "<item><id>12</id><user_name>ann</user_name><gender>1</gender><last_login>2015-01-05 13:45:10</last_login>"
+            "<first_name>Ann</first_name><middle_name>Marie</middle_name><last_name>Lee</last_name>"
+            "<cfirst_name>Ann</cfirst_name><cmiddle_name></cmiddle_name><clast_name>Park</clast_name>"
+            "<dob>1980-05-07</dob></item>"
+            "<item><id>13</id><gender>0</gender><last_login>2015-01-05</last_login><dob>1980-5-7</dob></item>"
+            "<item><id>14</id><dob>07/05/1980</dob><last_login>yesterday</last_login></item>"
+            "</data></response>")));
+        const auto &people = GlobalVarContainer::USERS_ARRAY;
+        QCOMPARE(people.size(), 3);
+        const PersonRecord &ann = *people.at(0);
+        QCOMPARE(ann.value("id").toString(), QStringLiteral("12"));
+        QCOMPARE(ann.value("user_name").toString(), QStringLiteral("ann"));
+        QCOMPARE(ann.value("gender").toDouble(), 1.0);
+        QCOMPARE(ann.value("last_login").toDate(), QDate(2015, 1, 5));
+        QCOMPARE(ann.value("first_name").toString(), QStringLiteral("Ann"));
+        QCOMPARE(ann.value("middle_name").toString(), QStringLiteral("Marie"));
+        QCOMPARE(ann.value("last_name").toString(), QStringLiteral("Lee"));
+        QCOMPARE(ann.value("cfirst_name").toString(), QStringLiteral("Ann"));
+        QCOMPARE(ann.value("cmiddle_name").toString(), QString());
+        QCOMPARE(ann.value("clast_name").toString(), QStringLiteral("Park"));
+        QCOMPARE(ann.value("dob").toString(), QStringLiteral("05/07/1980")); // leading zeros kept
+
+        const PersonRecord &bo = *people.at(1);
+        QCOMPARE(bo.value("dob").toString(), QStringLiteral("5/7/1980")); // none added
+        QCOMPARE(bo.value("last_login").toDate(), QDate(2015, 1, 5)); // from the date alone
+        QCOMPARE(bo.value("gender").toDouble(), 0.0);
+        QCOMPARE(bo.value("first_name").toString(), QString()); // missing element: empty text
+
+        const PersonRecord &odd = *people.at(2);
+        QCOMPARE(odd.value("dob").toString(), QString()); // not a service date
+        QVERIFY(!odd.value("last_login").toDate().isValid());
+        QCOMPARE(odd.value("gender").toDouble(), 0.0); // missing gender reads as 0
+        QVERIFY(DebugLog::recent().contains(QStringLiteral("People loaded: 3")));
+    }
+
+    void peopleRepliesWithoutPeople_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addRow("empty list") << "<response><data></data></response>";
+        QTest::addRow("no account") << "<response><data>none</data></response>";
+        QTest::addRow("wrong password") << "<response><data>incorrect</data></response>";
+        QTest::addRow("malformed") << "<response><data><item><id>1";
+        QTest::addRow("empty") << "";
+    }
+    void peopleRepliesWithoutPeople()
+    {
+        QFETCH(QString, raw);
+        GlobalVarContainer::USERS_ARRAY = {std::make_shared<PersonRecord>()};
+        GlobalVarContainer::ParseUsers(ServiceReply(raw));
+        QVERIFY(GlobalVarContainer::USERS_ARRAY.isEmpty());
+    }
+
     // --- menu ---
 
     void menuGroupsEntriesAndColours()
