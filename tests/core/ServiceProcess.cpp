@@ -53,11 +53,9 @@ void ServiceProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    // The service keeps nothing a test needs after it: stop it at once.
+    m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 void ServiceProcess::useForClient() const
