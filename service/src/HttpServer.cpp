@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/socket.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -97,6 +98,16 @@ int runHttpServer(const ServiceOptions &options)
     const unsigned workers = std::max(32u, 2 * std::thread::hardware_concurrency());
     server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server.set_payload_max_length(kMaxBody);
+    // The library listens with a backlog of 5; a burst of new clients would then wait a second
+    // for a SYN retry. The listening socket is noted here and given a longer queue after bind.
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
+    server.set_tcp_nodelay(true); // replies go out in pieces; waiting for ACKs would add 40 ms each
+    server.set_keep_alive_timeout(2); // an idle connection gives its worker back soon
+    server.set_keep_alive_max_count(1000);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
     server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
@@ -155,6 +166,8 @@ int runHttpServer(const ServiceOptions &options)
         std::cerr << "corvane-service: cannot listen on " << options.bindAddress << ":" << options.port << "\n";
         return 1;
     }
+    if (listening != INVALID_SOCKET)
+        ::listen(listening, 128);
     std::cout << "listening on http://" << options.bindAddress << ":" << port << "/admin/" << std::endl;
     server.listen_after_bind();
     g_server = nullptr;
