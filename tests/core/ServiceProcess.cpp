@@ -26,12 +26,14 @@ int ServiceProcess::freePort()
     return probe.serverPort();
 }
 
-bool ServiceProcess::start(int port)
+bool ServiceProcess::start(int port, const QString &content)
 {
     const QString program = QDir(qEnvironmentVariable("CORVANE_APP_DIR")).filePath(QStringLiteral("corvane-service"));
     m_process.setProgram(program);
-    m_process.setArguments({QStringLiteral("--port"), QString::number(port), QStringLiteral("--data"),
-                            m_data.path(), QStringLiteral("--content"), contentFolder()});
+    QStringList args{QStringLiteral("--port"), QString::number(port), QStringLiteral("--data"), m_data.path()};
+    if (!content.isEmpty())
+        args << QStringLiteral("--content") << content;
+    m_process.setArguments(args);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(10000))

@@ -13,7 +13,8 @@ public:
     ~ServiceProcess();
 
     // Starts the service on `port` (0: any free port) and waits for its "listening on" line.
-    bool start(int port = 0);
+    // `content` is the content folder; empty: the service's own shipped content.
+    bool start(int port = 0, const QString &content = contentFolder());
     void stop();
     // "http://127.0.0.1:PORT/admin/"
     QString baseAddress() const { return m_base; }

@@ -103,6 +103,26 @@ private slots:
         QVERIFY(log.details.isEmpty() || log.details.last().isEmpty());
     }
 
+    void shippedContentFillsTheStartUpData()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start(0, QString()));
+        service.useForClient();
+        CoverLog log;
+        StartupChain chain(log.cover());
+        chain.start();
+        QTRY_COMPARE(chain.step(), StartupChain::CheckingDatabase);
+        QCOMPARE(log.filled, QStringList({"-----", "P----", "PMC--", "PMCHA"}));
+        // The about page, privacy policy and resources read pages by position.
+        QVERIFY(GlobalVarContainer::PAGES_ARRAY.size() >= 9);
+        for (const PageRecord &p : GlobalVarContainer::PAGES_ARRAY)
+            QVERIFY(!p.title.isEmpty() && !p.desc.isEmpty());
+        QVERIFY(!GlobalVarContainer::CHAPTERS.isEmpty());
+        QVERIFY(GlobalVarContainer::ALL_CHAPTERS.size() > GlobalVarContainer::CHAPTERS.size());
+        for (const ChapterIntroPtr &c : GlobalVarContainer::ALL_CHAPTERS)
+            QVERIFY2(!c->Desc.contains(QLatin1Char('\r')), qPrintable(c->Title));
+    }
+
     void keepsItsStepWhileTheServiceCannotBeReached()
     {
         PhpUtility::setPolicy({{20, 20}, 2000});
