@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QSslError>
 #include <QUrl>
 
 ServiceChannel::ServiceChannel(const QString &name, Completion completion, QObject *parent)
@@ -19,6 +20,11 @@ ServiceChannel::ServiceChannel(const QString &name, Completion completion, QObje
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &ServiceChannel::attempt);
     connect(m_manager, &QNetworkAccessManager::finished, this, &ServiceChannel::onFinished);
+    // Certificate problems are logged and never ignored: the attempt then fails.
+    connect(m_manager, &QNetworkAccessManager::sslErrors, this, [](QNetworkReply *, const QList<QSslError> &errors) {
+        for (const QSslError &e : errors)
+            DebugLog::write(QStringLiteral("PhpUtility: certificate error: ") + e.errorString());
+    });
 }
 
 QString ServiceChannel::attemptAddress(const QString &baseAddress, const QString &script)

@@ -9,6 +9,11 @@
 #include "Settings.h"
 #include "XmlReading.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -306,23 +311,59 @@ private slots:
 
     void certificateErrorsAreFailures()
     {
-        // A TLS handshake with a server that speaks no TLS fails; it is never taken as a reply.
-        QTcpServer plain;
-        connect(&plain, &QTcpServer::newConnection, &plain, [&] {
-            QTcpSocket *s = plain.nextPendingConnection();
-            s->write("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nsuccess");
-            s->disconnectFromHost();
+        // A TLS server whose self-signed certificate (a test fixture, for 127.0.0.1) nobody
+        // trusts: the post fails and is never read as a reply.
+        QVERIFY(QSslSocket::supportsSsl());
+        QFile certFile(QStringLiteral(CORVANE_TEST_TLS "/selfsigned.crt"));
+        QFile keyFile(QStringLiteral(CORVANE_TEST_TLS "/selfsigned.key"));
+        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+        const QSslCertificate cert(&certFile, QSsl::Pem);
+        const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!cert.isNull() && !key.isNull());
+
+        QSslServer server;
+        QSslConfiguration serverConfig = QSslConfiguration::defaultConfiguration();
+        serverConfig.setLocalCertificate(cert);
+        serverConfig.setPrivateKey(key);
+        serverConfig.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(serverConfig);
+        int answered = 0;
+        connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s, &answered] {
+                    s->readAll();
+                    ++answered;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 7\r\nConnection: close\r\n\r\nsuccess");
+                    s->disconnectFromHost();
+                });
+            }
         });
-        QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
-        PhpUtility::setPolicy({{}, 2000});
-        useBase(QStringLiteral("https://127.0.0.1:%1/admin/").arg(plain.serverPort()));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        PhpUtility::setPolicy({{}, 5000});
+        useBase(QStringLiteral("https://127.0.0.1:%1/admin/").arg(server.serverPort()));
+
         Caller c;
         c.listen();
         PhpUtility::CheckForExisiting(QStringLiteral("a@b.com"));
         QTRY_COMPARE_WITH_TIMEOUT(c.calls, 1, 10000);
         QVERIFY(c.replies.first().transportFailed());
         QVERIFY(c.replies.first() != QStringLiteral("success"));
-        QCOMPARE(countLines("Error caught: "), 1);
+        QCOMPARE(countLines("Error caught: SslHandshakeFailedError"), 1);
+        QCOMPARE(answered, 0);
+
+        // It was the certificate that failed the post, and that is in the log.
+        QCOMPARE(countLines("PhpUtility: certificate error: "), 1);
+    }
+
+    void scriptNameThatIsNotAPlainFileIsNeverPosted()
+    {
+        Caller c;
+        c.listen();
+        PhpUtility::LoadXML(QStringLiteral("../pages_admin.php"));
+        QCOMPARE(c.calls, 0);
+        QTRY_COMPARE(c.calls, 1);
+        QVERIFY(c.replies.first().transportFailed());
+        QCOMPARE(countLines("Error caught: InvalidScriptError"), 1);
     }
 };
 
