@@ -7,6 +7,7 @@
 #include "PhpUtilityEvent.h"
 #include "ServiceProcess.h"
 #include "Settings.h"
+#include "User.h"
 #include "XmlReading.h"
 
 #include <QFile>
@@ -235,6 +236,38 @@ private slots:
         QVERIFY(countLines("PhpUtility (general): posting app_admin.php") > 5);
         for (const QString &line : DebugLog::recent())
             QVERIFY2(!line.contains(password) && !line.contains("not-the-password"), qPrintable(line));
+    }
+
+    void currentPersonRequestsReadTheCurrentPerson()
+    {
+        const PersonRecord record{{"id", "12"}, {"first_name", "Ann"}, {"middle_name", "Marie"},
+                                  {"last_name", "Lee"}, {"cfirst_name", "Ann"}, {"cmiddle_name", ""},
+                                  {"clast_name", "Lee"}, {"dob", "05/07/1980"}, {"gender", 1},
+                                  {"last_login", QDate(2000, 1, 1)}};
+        GlobalVarContainer::USER = User::Create(record, false, NumerologyClock::Fixed(QDate(2015, 2, 7)));
+        const User &u = *GlobalVarContainer::USER;
+        QCOMPARE(u.DAILY_HIT, 1.0);
+        GlobalVarContainer::ACCOUNT_EMAIL = QStringLiteral("ann@example.com");
+        GlobalVarContainer::ACCOUNT_PASSWORD = QStringLiteral("Secret-Pass-77");
+
+        auto posted = [](const ServiceRequest &r) {
+            return QStringLiteral("PhpUtility (general): posting ") + r.script + QLatin1Char(' ')
+                + DebugLog::redactedFields(r.fields);
+        };
+        Caller c;
+        c.listen();
+        PhpUtility::GetCore();
+        QTRY_COMPARE(c.calls, 1);
+        QVERIFY(DebugLog::recent().contains(posted(PhpRequests::GetCore(u.EXPRESSION_VALUE, u.HEARTSDESIRE_VALUE, u.PERSONALITY_VALUE))));
+        QVERIFY(!qIsNaN(u.EXPRESSION_VALUE));
+
+        c.listen();
+        PhpUtility::GetForecasts(2, 7, 4);
+        QTRY_COMPARE(c.calls, 2);
+        const QString forecast = posted(PhpRequests::GetForecasts(2, 7, 12, 1, 4));
+        QVERIFY2(DebugLog::recent().contains(forecast), qPrintable(forecast));
+        QVERIFY(forecast.contains("password=***"));
+        GlobalVarContainer::USER.reset();
     }
 
     void retriedUntilTheServiceComesBack()
