@@ -119,9 +119,11 @@ void Stage::mousePressEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = true;
     DisplayObject *target = targetAt(m_pointer);
     m_pressTarget = target;
+    m_pressOnStage = target == nullptr;
     raiseMouse(MouseEvent::MOUSE_DOWN, target, m_pointer);
 }
 
@@ -131,14 +133,20 @@ void Stage::mouseReleaseEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = false;
     QPointer<DisplayObject> target = targetAt(m_pointer);
     const QPointer<DisplayObject> pressed = m_pressTarget;
+    const bool pressOnStage = m_pressOnStage;
     m_pressTarget.clear();
+    m_pressOnStage = false;
     raiseMouse(MouseEvent::MOUSE_UP, target, m_pointer);
-    // A tap is a press and a release on the same object (the stage when both miss everything).
-    if (target == pressed && (target || pressed.isNull()))
+    // A tap is a press and a release on the same object, or on the bare stage for both. When
+    // the pressed object went away meanwhile, nobody gets a tap.
+    if (target && target == pressed)
         raiseMouse(MouseEvent::CLICK, target, m_pointer);
+    else if (!target && pressOnStage)
+        raiseMouse(MouseEvent::CLICK, nullptr, m_pointer);
 }
 
 void Stage::mouseDoubleClickEvent(QMouseEvent *event)
@@ -147,10 +155,16 @@ void Stage::mouseDoubleClickEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = true;
     DisplayObject *target = targetAt(m_pointer);
     m_pressTarget = target;
-    raiseMouse(MouseEvent::DOUBLE_CLICK, target, m_pointer);
+    m_pressOnStage = target == nullptr;
+    // The second press of a double tap is a press too.
+    QPointer<DisplayObject> guard = target;
+    raiseMouse(MouseEvent::MOUSE_DOWN, target, m_pointer);
+    if (guard || !target)
+        raiseMouse(MouseEvent::DOUBLE_CLICK, guard, m_pointer);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent *event)

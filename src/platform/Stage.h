@@ -72,4 +72,5 @@ private:
     QPointF m_dragOffset;
     QPointF m_pointer;
     bool m_buttonDown = false;
+    bool m_pressOnStage = false;
 };

@@ -80,6 +80,8 @@ protected:
 private:
     void relayout();
     void applyFormatToEditor();
+    void setEditorText(const QString &text);
+    bool wouldExceedMaxChars(const QString &inserted) const;
     void onClick(Event &event);
     QFont defaultFont() const;
     QColor defaultColor() const;
@@ -97,4 +99,5 @@ private:
     QString m_linkHref;
     QPointer<QLineEdit> m_editor;
     QGraphicsProxyWidget *m_proxy = nullptr;
+    RestrictionValidator *m_validator = nullptr;
 };
