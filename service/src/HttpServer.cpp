@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <sys/socket.h>
 #include <filesystem>
@@ -61,9 +62,10 @@ void servePicture(const Service &service, const std::string &folder, const std::
     res.set_content(data, type.c_str());
 }
 
-httplib::Server *g_server = nullptr;
+std::atomic<httplib::Server *> g_server{nullptr};
 
 // SIGTERM and SIGINT stop the server from a thread of their own, so requests in progress finish.
+// A signal that comes before the server runs ends the process at once: nothing was answered yet.
 void watchSignals()
 {
     sigset_t set;
@@ -74,8 +76,11 @@ void watchSignals()
     std::thread([set] {
         int sig = 0;
         sigwait(&set, &sig);
-        if (g_server)
-            g_server->stop();
+        httplib::Server *server = g_server.load();
+        if (server && server->is_running())
+            server->stop();
+        else
+            std::_Exit(0);
     }).detach();
 }
 

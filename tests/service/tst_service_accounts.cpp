@@ -488,6 +488,18 @@ private slots:
         QCOMPARE(people.first().value("first_name").toString(), tricky);
         QCOMPARE(people.first().value("last_name").toString(), QString::fromUtf8("Łukasz"));
         QCOMPARE(people.first().value("dob").toString(), QString("2000-02-29"));
+
+        // Bytes that are not UTF-8 and control characters still give a well-formed reply.
+        const QByteArray raw = "ui=add_user&email=ann%40example.org&password=sesame-1&first_name=%FF%FEBad%01Name"
+                               "&middle_name=&last_name=Line%0D%0ABreak&cfirst_name=&cmiddle_name=&clast_name="
+                               "&dob=2001-1-1&gender=0&user_name=odd";
+        QVERIFY(m_svc->postRaw(kApp, raw).isWord("success"));
+        const ServiceReply list = app("get_users", ann);
+        QVERIFY2(!list.root().isNull(), list.body.constData());
+        const auto all = list.items();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all.last().value("first_name").toString(), QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD" "BadName"));
+        QCOMPARE(all.last().value("last_name").toString(), QString("Line\rBreak"));
     }
 
     void concurrentBurst()
