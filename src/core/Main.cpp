@@ -144,6 +144,7 @@ void Main::StartLoadingChain()
     // the one before; each sets its own cover text. The saved-login store follows (step 4).
     if (m_chain)
         return;
+    DebugLog::write(QStringLiteral("Start-up: the loading chain starts (pages, menu file, chapters, then the saved logins)"));
     m_chain = new StartupChain({[this](const QString &t) { SetCoverTitle(t); },
                                 [this](const QString &d) { SetCoverDetail(d); }},
                                this);
