@@ -70,7 +70,6 @@ void ServiceChannel::startNext()
     if (!m_current.request.isValid()) {
         DebugLog::write(QStringLiteral("PhpUtility: refusing the script name \"%1\"")
                             .arg(m_current.request.script));
-        m_retryTimer.stop();
         // Never inside the call that made the request: report from the event loop.
         QTimer::singleShot(0, this, [this] { fail(QStringLiteral("InvalidScriptError")); });
         return;
