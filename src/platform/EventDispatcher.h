@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EventDispatcher
@@ -20,7 +21,7 @@ public:
     using Handler = std::function<void(Event &)>;
 
     EventDispatcher() = default;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher() { *m_alive = false; }
     EventDispatcher(const EventDispatcher &) = delete;
     EventDispatcher &operator=(const EventDispatcher &) = delete;
 
@@ -60,7 +61,9 @@ public:
     bool hasEventListener(const QString &type) const;
 
     // Raises the event on this source (and, when it bubbles, on each bubbleParent() in turn).
-    // Returns false only when a listener stopped a cancelable event's propagation.
+    // Returns false only when a listener stopped a cancelable event's propagation. A listener
+    // may destroy this source or any source above it: the destroyed ones are skipped, and the
+    // event's target() reads null once the target is gone.
     bool dispatchEvent(Event &event);
     bool dispatchEvent(Event &&event) { return dispatchEvent(event); }
 
@@ -75,6 +78,8 @@ public:
 protected:
     // The source above this one for bubbling events; display objects return their container.
     virtual EventDispatcher *bubbleParent() const { return nullptr; }
+    // Called after a listener for `type` was registered (the stage starts its frame clock).
+    virtual void listenerAdded(const QString &type) { Q_UNUSED(type); }
 
 private:
     struct Listener
@@ -101,9 +106,14 @@ private:
                      bool capture, int priority);
     void removeListener(const QString &type, QObject *owner, const QByteArray &key, bool capture);
     bool dispatch(Event &event, quint64 targetLimit);
-    void runListeners(Event &event, bool capture, quint64 limit = ~quint64(0));
+    // False when a listener destroyed this source (the rest of its listeners are skipped).
+    // At most the listeners registered before `limit` run.
+    bool runListeners(Event &event, bool capture, quint64 limit = ~quint64(0));
     void prune();
 
     std::vector<Listener> m_listeners;
     quint64 m_nextId = 1;
+    // Cleared when the source is destroyed, so a dispatch in progress can tell that a listener
+    // destroyed it (a screen closed in its own handler) and stop touching it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,8 +1,10 @@
 #include "Stage.h"
 
 #include "DisplayObject.h"
+#include "GestureEvent.h"
 #include "MouseEvent.h"
 
+#include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -27,8 +29,32 @@ Stage::Stage(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
     setWindowTitle(QStringLiteral("Corvane"));
     resize(540, 960); // a phone-like window on desktop systems
+
+    m_frameClock = new QTimer(this);
+    m_frameClock->setInterval(16);
+    m_frameClock->setTimerType(Qt::PreciseTimer);
+    connect(m_frameClock, &QTimer::timeout, this, &Stage::onFrame);
+}
+
+void Stage::listenerAdded(const QString &type)
+{
+    if (type == ENTER_FRAME && !m_frameClock->isActive())
+        m_frameClock->start();
+}
+
+void Stage::onFrame()
+{
+    // The clock runs only while somebody listens.
+    if (!hasEventListener(ENTER_FRAME)) {
+        m_frameClock->stop();
+        return;
+    }
+    Event e(ENTER_FRAME);
+    dispatchEvent(e);
 }
 
 Stage::~Stage()
@@ -172,8 +198,11 @@ void Stage::mouseMoveEvent(QMouseEvent *event)
     QGraphicsView::mouseMoveEvent(event);
     m_pointer = mapToScene(event->position().toPoint());
     moveDrag();
-    updateHover(m_pointer);
-    raiseMouse(MouseEvent::MOUSE_MOVE, targetAt(m_pointer), m_pointer);
+    QPointer<DisplayObject> target = targetAt(m_pointer);
+    const bool overObject = target != nullptr;
+    updateHover(m_pointer, target);
+    if (target || !overObject) // not when a hover handler removed the object
+        raiseMouse(MouseEvent::MOUSE_MOVE, target, m_pointer);
 }
 
 void Stage::wheelEvent(QWheelEvent *event)
@@ -188,14 +217,51 @@ void Stage::wheelEvent(QWheelEvent *event)
 void Stage::leaveEvent(QEvent *event)
 {
     QGraphicsView::leaveEvent(event);
-    updateHover(QPointF(-1e9, -1e9));
+    updateHover(QPointF(-1e9, -1e9), nullptr);
     Event e(MOUSE_LEAVE);
     dispatchEvent(e);
 }
 
-void Stage::updateHover(const QPointF &stagePoint)
+bool Stage::viewportEvent(QEvent *event)
 {
-    DisplayObject *now = targetAt(stagePoint);
+    if (event->type() == QEvent::Gesture) {
+        auto *ge = static_cast<QGestureEvent *>(event);
+        if (auto *pinch = static_cast<QPinchGesture *>(ge->gesture(Qt::PinchGesture))) {
+            GestureEvent e(GestureEvent::GESTURE_PINCH);
+            switch (pinch->state()) {
+            case Qt::GestureStarted:
+                e.phase = GestureEvent::Phase::Begin;
+                break;
+            case Qt::GestureFinished:
+            case Qt::GestureCanceled:
+                e.phase = GestureEvent::Phase::End;
+                break;
+            default:
+                e.phase = GestureEvent::Phase::Update;
+                break;
+            }
+            e.scale = pinch->scaleFactor();
+            e.totalScale = pinch->totalScaleFactor();
+            const QPointF centre = mapToScene(viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
+            e.stageX = centre.x();
+            e.stageY = centre.y();
+            DisplayObject *target = targetAt(centre);
+            const QPointF local = target ? target->mapFromScene(centre) : centre;
+            e.localX = local.x();
+            e.localY = local.y();
+            if (target)
+                target->dispatchEvent(e);
+            else
+                dispatchEvent(e);
+            ge->accept(pinch);
+            return true;
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void Stage::updateHover(const QPointF &stagePoint, DisplayObject *now)
+{
     const QPointer<DisplayObject> before = m_hover;
     bool hand = false;
     for (DisplayObject *p = now; p; p = p->parentObject())

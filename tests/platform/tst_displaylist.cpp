@@ -2,11 +2,13 @@
 // bubbling through containers, tints, masks, shadows, dragging, and objects that go away.
 #include "Bitmap.h"
 #include "CV_Event.h"
+#include "GestureEvent.h"
 #include "LoadedImageEvent.h"
 #include "MouseEvent.h"
 #include "Sprite.h"
 #include "Stage.h"
 
+#include <QGestureEvent>
 #include <QtTest>
 
 namespace {
@@ -212,6 +214,31 @@ private slots:
         QCOMPARE(delta, -3); // one notch towards the user, bubbled from the row to the stage
     }
 
+    void pinchGoesToTheObjectUnderItsCentre()
+    {
+        Stage stage;
+        auto *root = new Sprite;
+        showStage(stage, root);
+        auto *chart = box(root, QStringLiteral("chart"), 100, 100, 200, 200);
+        qreal scale = 0, stageX = 0;
+        QString target;
+        QObject owner;
+        stage.addEventListener(GestureEvent::GESTURE_PINCH, &owner, [&](Event &e) {
+            auto &ge = static_cast<GestureEvent &>(e);
+            scale = ge.scale;
+            stageX = ge.stageX;
+            target = static_cast<DisplayObject *>(e.target())->objectName();
+        });
+        QPinchGesture pinch;
+        pinch.setScaleFactor(1.25);
+        pinch.setCenterPoint(stage.viewport()->mapToGlobal(QPointF(150, 150)));
+        QGestureEvent event({&pinch});
+        QCoreApplication::sendEvent(stage.viewport(), &event);
+        QCOMPARE(target, chart->objectName());
+        QCOMPARE(scale, 1.25);
+        QCOMPARE(stageX, 150.0);
+    }
+
     void bubblingEventsClimbTheDisplayTree()
     {
         Stage stage;
@@ -255,6 +282,43 @@ private slots:
         QTRY_COMPARE(stage.stageWidth(), 300.0);
         QCOMPARE(calls, 0);
         QVERIFY(!stage.hasEventListener(Stage::RESIZE));
+    }
+
+    void screenClosedByItsOwnEventIsSafe()
+    {
+        // A screen raises a bubbling event; a listener above removes and deletes the screen
+        // while the event is still on its way up.
+        Sprite root;
+        auto *screen = new Sprite(&root);
+        auto *button = new Sprite(screen);
+        QStringList heard;
+        QObject owner;
+        screen->addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &) {
+            heard << QStringLiteral("screen");
+            delete screen;
+        });
+        screen->addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &) { heard << QStringLiteral("screen again"); },
+                                 QByteArrayLiteral("second"));
+        root.addEventListener(LoadedImageEvent::SHOW_PROGRESS, &owner, [&](Event &e) {
+            heard << QStringLiteral("root");
+            QVERIFY(e.target() == nullptr); // the target went with the screen
+        });
+        button->dispatchEvent(LoadedImageEvent(LoadedImageEvent::SHOW_PROGRESS));
+        QCOMPARE(heard, QStringList({"screen", "root"}));
+        QCOMPARE(root.numChildren(), 0);
+    }
+
+    void frameEventsRunOnlyWhileListenedTo()
+    {
+        Stage stage;
+        int frames = 0;
+        auto *owner = new QObject;
+        stage.addEventListener(Stage::ENTER_FRAME, owner, [&](Event &) { ++frames; });
+        QTRY_VERIFY(frames >= 3);
+        delete owner;
+        const int seen = frames;
+        QTest::qWait(60);
+        QCOMPARE(frames, seen);
     }
 
     void tintReplacesColoursAndKeepsTransparency()

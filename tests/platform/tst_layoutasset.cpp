@@ -17,6 +17,14 @@ QString testLayouts()
     return qEnvironmentVariable("CORVANE_SOURCE_DIR") + QStringLiteral("/tests/platform/layout");
 }
 
+// Reads symbols from the test folder for the rest of the scope.
+struct LayoutDirGuard
+{
+    LayoutDirGuard() { qputenv("CORVANE_LAYOUT_DIR", testLayouts().toUtf8()); }
+    ~LayoutDirGuard() { qunsetenv("CORVANE_LAYOUT_DIR"); }
+};
+#define CORVANE_LAYOUT_DIR_GUARD const LayoutDirGuard layoutDirGuard
+
 QByteArray testSymbol()
 {
     QFile f(testLayouts() + QStringLiteral("/Test_Symbol.svg"));
@@ -77,6 +85,22 @@ private slots:
         QVERIFY(avatar->textPart(QStringLiteral("f2_txt")));
         avatar->gotoAndStop(9);
         QCOMPARE(avatar->currentFrame(), 2);
+    }
+
+    void symbolWhosePartsAreFramesShowsOneStyle()
+    {
+        CORVANE_LAYOUT_DIR_GUARD;
+        QScopedPointer<Sprite> button(LayoutAsset::create(QStringLiteral("Test_Button")));
+        QCOMPARE(button->totalFrames(), 2);
+        QCOMPARE(button->currentFrame(), 1);
+        QCOMPARE(button->textPart(QStringLiteral("title_txt"))->text(), QStringLiteral("Save"));
+        button->gotoAndStop(2);
+        QCOMPARE(button->textPart(QStringLiteral("title_txt"))->text(), QStringLiteral("Cancel"));
+        QCOMPARE(button->width(), 200.0);
+        button->setScaleX(-1); // mirrored, as the previous-month arrow
+        button->setWidth(100);
+        QCOMPARE(button->scaleX(), -0.5);
+        QCOMPARE(button->width(), 100.0);
     }
 
     void textPartsTakeTheirBoxAndFormat()

@@ -40,7 +40,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_stage));
     }
     void cleanupTestCase() { delete m_stage; }
-    void cleanup() { m_root->removeChildren(); }
+    void cleanup() { m_root->deleteChildren(); }
 
     void restriction_data()
     {
