@@ -127,10 +127,8 @@ std::string addUser(AccountStore &accounts, const Request &r)
     const auto accountId = accounts.authenticate(address, password);
     if (!accountId)
         return invalid();
-    // The person joins the account signed in with; `aid` may only name that same account.
-    const auto aid = Fields::integer(r.field("aid"));
-    if (aid && *aid != *accountId)
-        return invalid();
+    // The person joins the account signed in with. `aid` is not used: right after a
+    // registration the application still sends the id it held before (0 on a first run).
     const long long vendor = Fields::integer(r.field("vendor")).value_or(0);
     return accounts.addPerson(*accountId, p, vendor) ? success() : invalid();
 }

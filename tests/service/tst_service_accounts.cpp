@@ -146,10 +146,25 @@ private slots:
                                        {"oldemail", "ann@example.org"}, {"oldpass", "sesame-1"}})
                      .isWord("success"));
 
+        // Right after a registration the application sends the account id it held before.
+        QVERIFY(app("add_account", login("cleo@example.org", "cleo-pass")).isWord("success"));
+        QVERIFY(app("add_user", login("cleo@example.org", "cleo-pass") + personFields("cleo", "Cleo", "1999-9-9") +
+                                    FieldList{{"aid", "0"}})
+                    .isWord("success"));
+        QVERIFY(app("add_user", login("cleo@example.org", "cleo-pass") + personFields("cleo2", "Cleo", "1999-9-9") +
+                                    FieldList{{"aid", accountId}})
+                    .isWord("success"));
+        QCOMPARE(app("get_users", login("cleo@example.org", "cleo-pass")).items().size(), 2);
+        QCOMPARE(app("get_users", ann).items().size(), 1);
+
         // Delete, then change the whole account's login.
         QVERIFY(app("deleteuser", FieldList{{"id", id}} + ann).isWord("success"));
         QVERIFY(app("get_users", ann).isEmptyList());
         QVERIFY(!app("deleteuser", FieldList{{"id", id}} + ann).isWord("success"));
+        QVERIFY(!app("editalluserslogin", {{"email", "ann@example.net"}, {"pass", "new-secret"},
+                                           {"oldemail", "ann@example.org"}, {"oldpass", "not-hers"}})
+                     .isWord("success"));
+        QVERIFY(app("get_users", ann).isEmptyList());
         QVERIFY(app("editalluserslogin", {{"email", "ann@example.net"}, {"pass", "new-secret"},
                                           {"oldemail", "ann@example.org"}, {"oldpass", "sesame-1"}})
                     .isWord("success"));
@@ -170,7 +185,6 @@ private slots:
         QTest::newRow("gender not a number") << "gender" << "f";
         QTest::newRow("user name empty") << "user_name" << " ";
         QTest::newRow("name too long") << "first_name" << QString(500, 'a');
-        QTest::newRow("other account's aid") << "aid" << "999";
     }
 
     void badPersonFields()
@@ -224,6 +238,9 @@ private slots:
             db.setDatabaseName(m_data + "/corvane-service.db");
             QVERIFY(db.open());
             QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA journal_mode"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("wal"));
             QVERIFY(q.exec("SELECT password_hash FROM accounts"));
             QVERIFY(q.next());
             QVERIFY2(q.value(0).toString().startsWith("$argon2id$"), qPrintable(q.value(0).toString()));
@@ -244,17 +261,22 @@ private slots:
         QVERIFY(m_svc->post("send_email.php", {{"email", "ann@example.org"}}).isWord("success"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "nobody@example.org"}}).isWord("invalid"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "not an address"}}).isWord("invalid"));
+        QVERIFY(m_svc->post("sendmail.php", {{"email", "friend@example.org"}, {"name", "Ann"}, {"message", "Look at this"}}).isWord("success"));
+        QVERIFY(!m_svc->post("sendmail.php", {{"email", "friend"}}).isWord("success"));
         m_svc->stop();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outbox-check");
             db.setDatabaseName(m_data + "/corvane-service.db");
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec("SELECT recipient, kind, body FROM outbox"));
+            QVERIFY(q.exec("SELECT recipient, kind, body FROM outbox ORDER BY id"));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString("ann@example.org"));
             QCOMPARE(q.value(1).toString(), QString("password_reset"));
             QVERIFY(!q.value(2).toString().contains("sesame"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("friend@example.org"));
+            QCOMPARE(q.value(1).toString(), QString("share"));
             QVERIFY(!q.next());
         }
         QSqlDatabase::removeDatabase("outbox-check");

@@ -2,10 +2,14 @@
 // real text: each line of service/content/requests.tsv (every request for texts the
 // application can send, with the reply fields it reads) is posted to the real service, started
 // on a free port with a fresh data folder, and every field read must hold text. Pictures named
-// by the replies must be served where the application fetches them.
-#include <QDomDocument>
+// by the replies must be served, as JPEG files, where the application fetches them.
+#include "ServiceProcess.h"
+
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -13,11 +17,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -44,22 +46,17 @@ struct ParsedReply
     QList<Item> items;
 };
 
-ParsedReply parse(int status, const QByteArray &body)
+ParsedReply parse(const ServiceReply &reply)
 {
     ParsedReply r;
-    r.status = status;
-    r.body = body;
-    QDomDocument doc;
-    if (!doc.setContent(body))
-        return r;
-    r.wellFormed = true;
-    QDomElement root = doc.documentElement();
-    const QDomElement data = root.tagName() == "data" ? root : root.firstChildElement("data");
-    r.dataText = data.text();
-    for (QDomElement item = data.firstChildElement("item"); !item.isNull(); item = item.nextSiblingElement("item")) {
+    r.status = reply.status;
+    r.body = reply.body;
+    r.wellFormed = !reply.root().isNull();
+    r.dataText = reply.dataText();
+    for (const QVariantMap &item : reply.items()) {
         Item map;
-        for (QDomElement f = item.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-            map.insert(f.tagName(), f.text());
+        for (auto it = item.begin(); it != item.end(); ++it)
+            map.insert(it.key(), it.value().toString());
         r.items.append(map);
     }
     return r;
@@ -73,9 +70,31 @@ bool sameValue(const QString &a, const QString &b)
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
 }
 
-bool isPicture(const QByteArray &body)
+// The placeholders the readings replace; any other "~word~" would reach the user as it stands.
+const QSet<QString> &knownPlaceholders()
 {
-    return body.startsWith("\x89PNG\r\n\x1a\n") || body.startsWith("\xFF\xD8\xFF");
+    static const QSet<QString> known = {
+        "~first~", "~second~", "~name~", "~lastname~", "~age~",
+        "~Fhe/Fshe~", "~FHe/FShe~", "~Fhim/Fher~", "~FHim/FHer~", "~Fhis/Fher~", "~FHis/FHer~",
+        "~She/Sshe~", "~SHe/SShe~", "~Shim/Sher~", "~SHim/SHer~", "~Shis/Sher~", "~SHis/SHer~"};
+    return known;
+}
+
+QString unknownPlaceholder(const QString &text)
+{
+    static const QRegularExpression token("~[^~\\s]+~");
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(0);
+        if (!knownPlaceholders().contains(found))
+            return found;
+    }
+    return QString();
+}
+
+// The application's picture loader decodes JPEG files.
+bool isJpegPicture(const QByteArray &body)
+{
+    return body.startsWith("\xFF\xD8\xFF") && !QImage::fromData(body, "JPEG").isNull();
 }
 
 } // namespace
@@ -86,48 +105,35 @@ class TestServiceCompleteness : public QObject
 
 private:
     QTemporaryDir m_data;
-    QProcess m_service;
-    QNetworkAccessManager m_net;
-    QString m_base; // ends in "admin/", as the application's base address does
+    ServiceProcess m_service;
+    QNetworkAccessManager m_net; // for many requests in flight at once
+    QString m_base;              // ends in "admin/", as the application's base address does
     QString m_email = "content.check@example.org";
     QString m_password = "reading-texts-42";
     QString m_personId;
     QList<CatalogueLine> m_lines;
     QHash<QString, ParsedReply> m_replies; // by request key
-    QHash<QString, int> m_pictureStatus;   // by address: 0 unreachable, 1 picture, -1 no picture
+    QHash<QString, bool> m_pictures;       // by address: a picture is served there
     QList<CatalogueLine> m_todo;           // requests of the current batch
     int m_next = 0;                        // the next of them to send
     QSet<QNetworkReply *> m_inFlight;
 
     QString sourceDir() const { return qEnvironmentVariable("CORVANE_SOURCE_DIR"); }
 
-    QNetworkReply *send(const QString &script, const QList<QPair<QString, QString>> &fields)
+    QNetworkReply *send(const QString &script, const FieldList &fields)
     {
-        QUrlQuery form;
+        QByteArray form;
         for (const auto &f : fields)
-            form.addQueryItem(f.first, f.second);
+            form += (form.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
         const QString address = m_base + script + "?ran=" + QString::number(QRandomGenerator::global()->bounded(10000000));
         QNetworkRequest request{QUrl(address)};
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        return m_net.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        return m_net.post(request, form);
     }
 
-    std::optional<ParsedReply> call(const QString &script, const QList<QPair<QString, QString>> &fields)
+    FieldList fieldsOf(const CatalogueLine &line) const
     {
-        QNetworkReply *reply = send(script, fields);
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(30000)) {
-            reply->deleteLater();
-            return std::nullopt;
-        }
-        const ParsedReply r = parse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
-        reply->deleteLater();
-        return r;
-    }
-
-    QList<QPair<QString, QString>> fieldsOf(const CatalogueLine &line) const
-    {
-        QList<QPair<QString, QString>> fields{{"ui", line.ui}};
+        FieldList fields{{"ui", line.ui}};
         if (line.auth == "person")
             fields << qMakePair(QString("email"), m_email) << qMakePair(QString("password"), m_password)
                    << qMakePair(QString("id"), m_personId);
@@ -163,7 +169,7 @@ private:
             QNetworkReply *reply = send(line.script, fieldsOf(line));
             m_inFlight.insert(reply);
             connect(reply, &QNetworkReply::finished, this, [this, reply, key = line.requestKey()]() {
-                m_replies.insert(key, parse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()));
+                m_replies.insert(key, parse(ServiceReply{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()}));
                 m_inFlight.remove(reply);
                 reply->deleteLater();
                 pump();
@@ -171,20 +177,13 @@ private:
         }
     }
 
-    int pictureAt(const QString &address)
+    bool pictureAt(const QString &address)
     {
-        if (m_pictureStatus.contains(address))
-            return m_pictureStatus.value(address);
-        QNetworkReply *reply = m_net.get(QNetworkRequest(QUrl(address)));
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        int status = 0;
-        if (reply->isFinished() || finished.wait(30000)) {
-            const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-            status = ok && isPicture(reply->readAll()) ? 1 : -1;
+        if (!m_pictures.contains(address)) {
+            const ServiceReply reply = m_service.get(QUrl(address));
+            m_pictures.insert(address, reply.status == 200 && isJpegPicture(reply.body));
         }
-        reply->deleteLater();
-        m_pictureStatus.insert(address, status);
-        return status;
+        return m_pictures.value(address);
     }
 
     // The items of a reply that the application reads for this line, or an explanation.
@@ -264,7 +263,10 @@ private:
                 const QString text = item.value(name).trimmed();
                 if (text.isEmpty())
                     return QString("empty %1").arg(name);
-                if (arrow >= 0 && pictureAt(m_base + read.mid(arrow + 1) + text) != 1)
+                const QString unknown = unknownPlaceholder(text);
+                if (!unknown.isEmpty())
+                    return QString("unknown placeholder %1 in %2").arg(unknown, name);
+                if (arrow >= 0 && !pictureAt(m_base + read.mid(arrow + 1) + text))
                     return QString("no picture at %1").arg(m_base + read.mid(arrow + 1) + text);
             }
         }
@@ -288,49 +290,32 @@ private slots:
             m_lines.append({number, cols[0], cols[1], cols[2], cols[3], cols[4], cols[5]});
         }
 
-        m_service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_service.start(qEnvironmentVariable("CORVANE_APP_DIR") + "/corvane-service",
-                        {"--data", m_data.path(), "--port", "0", "--content", sourceDir() + "/service/content"});
-        QVERIFY2(m_service.waitForStarted(10000), qPrintable(m_service.errorString()));
-        QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += m_service.readAllStandardOutput()).contains('\n')
-                                     || m_service.state() == QProcess::NotRunning,
-                                 30000);
-        QVERIFY2(output.contains('\n'), "the service stopped before it printed its address");
-        const QRegularExpressionMatch address =
-            QRegularExpression("http://[^\\s/]+/admin/").match(QString::fromUtf8(output));
-        QVERIFY2(address.hasMatch(), output.constData());
-        m_base = address.captured(0);
+        QVERIFY2(m_service.start(m_data.path(), sourceDir() + "/service/content"), m_service.output().constData());
+        m_base = m_service.base().toString();
+        QVERIFY(m_base.endsWith("admin/"));
 
         // An account with one person, for the requests that name a person.
-        auto reg = call("app_admin.php", {{"ui", "add_account"}, {"email", m_email}, {"password", m_password}, {"affiliate", "0"}});
-        QVERIFY(reg && reg->body == "success");
-        auto login = call("app_admin.php", {{"ui", "get_account"}, {"email", m_email}, {"password", m_password}});
-        QVERIFY(login);
-        QDomDocument doc;
-        QVERIFY(doc.setContent(login->body));
-        const QString accountId = doc.documentElement().firstChildElement("item").firstChildElement("id").text();
-        QVERIFY(!accountId.isEmpty());
-        auto added = call("app_admin.php", {{"ui", "add_user"}, {"first_name", "Ada"}, {"middle_name", "Mae"},
+        QVERIFY(m_service.post("app_admin.php", {{"ui", "add_account"}, {"email", m_email}, {"password", m_password},
+                                                  {"affiliate", "0"}}).isWord("success"));
+        const ServiceReply login = m_service.post("app_admin.php", {{"ui", "get_account"}, {"email", m_email}, {"password", m_password}});
+        const QString accountId = login.root().firstChildElement("item").firstChildElement("id").text();
+        QVERIFY2(!accountId.isEmpty(), login.body.constData());
+        const ServiceReply added = m_service.post("app_admin.php", {{"ui", "add_user"}, {"first_name", "Ada"}, {"middle_name", "Mae"},
                                             {"last_name", "Lovell"}, {"cfirst_name", "Ada"}, {"cmiddle_name", ""},
                                             {"clast_name", "Lovell"}, {"dob", "1985-7-14"}, {"gender", "1"},
                                             {"user_name", "ada"}, {"aid", accountId}, {"email", m_email},
                                             {"password", m_password}, {"vendor", "9"}});
-        QVERIFY(added && added->body == "success");
-        auto people = call("app_admin.php", {{"ui", "get_users"}, {"email", m_email}, {"password", m_password}});
-        QVERIFY(people && people->items.size() == 1);
-        m_personId = people->items.first().value("id");
+        QVERIFY2(added.isWord("success"), added.body.constData());
+        const ServiceReply people = m_service.post("app_admin.php", {{"ui", "get_users"}, {"email", m_email}, {"password", m_password}});
+        QCOMPARE(people.items().size(), 1);
+        m_personId = people.items().first().value("id").toString();
         QVERIFY(!m_personId.isEmpty());
     }
 
     void cleanupTestCase()
     {
         m_net.clearConnectionCache(); // idle keep-alive connections would hold the shutdown up
-        if (m_service.state() != QProcess::NotRunning) {
-            m_service.terminate();
-            if (!m_service.waitForFinished(10000))
-                m_service.kill();
-        }
+        m_service.stop();
     }
 
     // The catalogue names every kind of request the application sends for texts; a catalogue
@@ -385,17 +370,65 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(QString("%1 of %2 lines fail:\n").arg(failures.size()).arg(lines.size())
                                                 + failures.mid(0, 15).join('\n')));
+
+        // A reading keyed by numbers gives each key a text of its own: two keys with the same
+        // text mean the fields were not looked at.
+        QHash<QString, int> seenText;
+        for (const CatalogueLine &l : lines) {
+            if (l.select != "first" || !l.reads.split(',').contains("desc"))
+                continue;
+            const QList<Item> items = m_replies.value(l.requestKey()).items;
+            const QString text = items.value(0).value("desc");
+            if (seenText.contains(text))
+                failures.append(QString("lines %1 and %2 share one text").arg(seenText.value(text)).arg(l.lineNumber));
+            else
+                seenText.insert(text, l.lineNumber);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 15).join('\n')));
+    }
+
+    // The service reads only the committed files; they must be what the committed generator
+    // writes, or an edit of the texts would never reach the users.
+    void shippedContentMatchesItsGenerator()
+    {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString content = sourceDir() + "/service/content";
+        for (const QString &script : {QString("generate.py"), QString("catalogue.py")}) {
+            QProcess python;
+            python.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("PYTHONDONTWRITEBYTECODE", "1"); // nothing is written into the source tree
+            python.setProcessEnvironment(env);
+            python.start("python3", {content + "/generate/" + script, out.path()});
+            QVERIFY2(python.waitForFinished(120000), qPrintable(script + " did not finish"));
+            QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0, python.readAll().constData());
+        }
+        QStringList generated;
+        QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            generated.append(QDir(out.path()).relativeFilePath(it.next()));
+        QVERIFY(generated.contains("requests.tsv"));
+        for (const QString &name : std::as_const(generated)) {
+            QFile mine(out.filePath(name)), shipped(content + "/" + name);
+            QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(name + " is generated but not committed"));
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QVERIFY2(mine.readAll() == shipped.readAll(), qPrintable(name + " differs from what the generator writes"));
+        }
+        const QStringList tables = QDir(content).entryList({"*.xml"}, QDir::Files);
+        for (const QString &table : tables)
+            QVERIFY2(generated.contains(table), qPrintable(table + " is not written by the generator"));
     }
 
     // The forecast answers only the owner of the person: without the account's password the
     // same request gets no text, so the lines above really passed the access check.
     void forecastNeedsTheOwnersPassword()
     {
-        auto denied = call("app_admin.php", {{"ui", "forecast"}, {"email", m_email}, {"password", "not-the-password"},
+        const ServiceReply denied = m_service.post("app_admin.php", {{"ui", "forecast"}, {"email", m_email}, {"password", "not-the-password"},
                                              {"id", m_personId}, {"month", "3"}, {"day", "5"}, {"daily", "0"}, {"num", "3"}});
-        QVERIFY(denied);
-        QVERIFY(denied->wellFormed);
-        QVERIFY(denied->items.isEmpty());
+        QCOMPARE(denied.status, 200);
+        QVERIFY(!denied.root().isNull());
+        QVERIFY(denied.items().isEmpty());
     }
 };
 

@@ -148,9 +148,13 @@ def readings():
         line("app_admin.php", "personalmonths", {"year": y}, select="count=12", reads="desc")
         for m in range(1, 13):
             line("app_admin.php", "singlemonths", {"year": y, "month": m}, reads="title,desc")
+    # The relationship profile pairs numbers reduced to a digit (0 for a heart's desire or
+    # personality of 0); the forecasts pair personal years or months.
+    for a in range(0, 10):
+        for b in range(0, 10):
+            line("app_admin.php", "get_compatabilities", {"one": a, "two": b}, reads="title,desc,one,two")
     for a in DIGITS:
         for b in DIGITS:
-            line("app_admin.php", "get_compatabilities", {"one": a, "two": b}, reads="title,desc,one,two")
             line("app_admin.php", "get_relationship_forecast", {"one": a, "two": b}, reads="title,desc,one,two")
 
     # Diamond spirit report: challenge cells are differences 0-8, the other cells sums or

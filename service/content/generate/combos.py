@@ -13,6 +13,8 @@ def harmony(a, b):
     ra, rb = root(a), root(b)
     if ra == rb:
         return "same"
+    if 0 in (ra, rb):
+        return "open"
     fam = [{1, 5, 7}, {2, 4, 8}, {3, 6, 9}]
     for f in fam:
         if ra in f and rb in f:
@@ -38,7 +40,7 @@ def core_text(e, h, p):
     rel = harmony(h, p)
     if rel == "same":
         lines.append("Because what you want inside and how you appear share the same root, people read you easily and trust what they see.")
-    elif rel in ("natural", "compatible"):
+    elif rel in ("natural", "compatible", "open"):
         lines.append("Your inner wishes and your outer manner work well together, so you can be yourself without much effort.")
     else:
         lines.append("Your inner wishes and your outer manner pull in different directions, and part of your growth is letting others see the heart behind the first impression.")
@@ -96,6 +98,7 @@ PAIR_NOTE = {
     "natural": "Your numbers belong to the same natural family, so your rhythms agree and cooperation comes easily.",
     "compatible": "Your numbers complement each other: each of you brings what the other lacks.",
     "challenging": "Your numbers differ strongly; there is friction here, and with it great potential for growth if you respect your differences.",
+    "open": "A 0 leaves this side of the relationship open: the other number sets its tone, and together you are free to shape it as you wish.",
 }
 
 
@@ -103,6 +106,14 @@ def compatibility_text(a, b):
     ta, tb = NUMBERS[a], NUMBERS[b]
     rel = harmony(a, b)
     note = PAIR_NOTE[rel] % a if rel == "same" else PAIR_NOTE[rel]
+    if a == b:
+        return "\n".join([
+            "~first~ and ~second~ both bring a %d to this relationship: %s." % (a, ta["word"]),
+            "Each of you offers %s, and each of you needs %s." % (ta["gifts"], ta["love"]),
+            note,
+            "Under pressure you may both slip at the same moment into %s; when ~first~ notices it in ~Fhim/Fher~self first, ~Fhe/Fshe~ can help ~second~ out of it too." % ta["shadow"],
+            "The best of this pairing comes when you share your %s and give each other room for %s." % (ta["keywords"][0], ta["keywords"][2]),
+        ])
     return "\n".join([
         "~first~ brings a %d to this relationship: %s. ~FHe/FShe~ needs %s." % (a, ta["word"], ta["love"]),
         "~second~ brings a %d: %s. ~SHe/SShe~ offers %s." % (b, tb["word"], tb["gifts"]),
@@ -164,7 +175,7 @@ def relationship_forecast_text(a, b):
     }[rel]
     return "\n".join([
         "~first~ is in %s, and ~Fhis/Fher~ attention turns to %s." % (CYCLE[a], NUMBERS[a]["keywords"][0]),
-        "~second~ is in %s; ~She/Sshe~ is drawn towards %s." % (CYCLE[b], NUMBERS[b]["keywords"][0]),
+        "~second~ is in %s; ~She/Sshe~ is drawn towards %s." % (CYCLE[b], NUMBERS[b]["keywords"][2]),
         together,
         "~first~ can support ~second~ by honouring ~Shis/Sher~ need for %s, and ~second~ can help ~first~ by respecting ~Fhis/Fher~ wish for %s." % (
             NUMBERS[b]["keywords"][1], NUMBERS[a]["keywords"][1]),

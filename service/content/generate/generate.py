@@ -10,14 +10,13 @@ Python 3 standard library only.
 
 import os
 import re
-import struct
 import sys
-import zlib
 from xml.sax.saxutils import quoteattr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import jpeg  # noqa: E402
 from chapters import CHAPTERS  # noqa: E402
 from combos import (CORE_RANGE, DIAMOND_VALUES, REL_REFS, compatibility_text, core_text,  # noqa: E402
                     daily_forecast, diamond_text, duality_text, lucky_lifetime, lucky_yearly,
@@ -201,10 +200,14 @@ def forecast_tables():
 def relationship_tables():
     compat = Table("app_admin.php", "get_compatabilities", ("one", "two"))
     cycles = Table("app_admin.php", "get_relationship_forecast", ("one", "two"))
-    for a in range(1, 10):
-        for b in range(1, 10):
+    # The profile compares reduced numbers, 0 for a name part without vowels or consonants.
+    for a in range(0, 10):
+        for b in range(0, 10):
             compat.add({"one": a, "two": b}, title="Compatibility of %d and %d" % (a, b),
                        desc=compatibility_text(a, b), one=a, two=b)
+    # The forecasts compare personal years or months, always 1-9.
+    for a in range(1, 10):
+        for b in range(1, 10):
             cycles.add({"one": a, "two": b}, title="Cycles %d and %d" % (a, b),
                        desc=relationship_forecast_text(a, b), one=a, two=b)
     return [compat, cycles]
@@ -253,7 +256,7 @@ def analyzer_tables():
 
 
 # ---------------------------------------------------------------------------------------------
-# Pictures: small PNG files drawn with the standard library.
+# Pictures: small JPEG files drawn with the standard library (the application loads JPEG).
 
 FONT = {  # 5 x 7 digits
     "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
@@ -269,23 +272,8 @@ FONT = {  # 5 x 7 digits
 }
 
 
-def png_bytes(width, height, pixel):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
-
 def rgb(c):
-    return bytes(((c >> 16) & 255, (c >> 8) & 255, c & 255))
+    return ((c >> 16) & 255, (c >> 8) & 255, c & 255)
 
 
 def picture(width, height, number, ink, paper):
@@ -309,7 +297,7 @@ def picture(width, height, number, ink, paper):
             return ring_b
         return paper_b
 
-    return png_bytes(width, height, pixel)
+    return jpeg.encode(width, height, pixel, quality=85)
 
 
 SIZES = {"blog_images": (480, 240), "news_images": (480, 120), "ads": (480, 80)}

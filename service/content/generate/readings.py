@@ -119,7 +119,7 @@ PLANE_ZERO = {
 def profile_text(ref, n):
     label, what, where, extra = PROFILE_REFS[ref]
     if ref == 6:
-        t = theme(n)
+        t = day_theme(n)
         lines = [
             "~first~, being born on day %d of the month gives you %s: %s." % (n, what, t["gifts"]),
             "The %d%s carries the energy of %s, and it shows most clearly in %s." % (
@@ -144,7 +144,7 @@ def profile_text(ref, n):
         t = NUMBERS[0]
         return "\n".join([
             "A %s of 0 is rare. It shows %s as %s rather than a fixed quality." % (label, what, t["word"]),
-            "It brings %s, so %s is a question to explore rather than an answer already given." % (t["gifts"], where),
+            "It brings %s, and leaves %s open, to be explored rather than fixed in advance." % (t["gifts"], where),
             "Watch for %s. ~first~, %s." % (t["shadow"], t["advice"]),
         ])
     t = theme(n)
@@ -157,9 +157,13 @@ def profile_text(ref, n):
     else:
         first = opener % (shown(n), what)
     lines = [first]
-    lines.append("Its keynote is %s, and in %s it brings %s." % (t["word"], where, t["gifts"]))
     if ref == 24:
-        lines.append("Because the %s energy is missing from the letters of your birth name, life keeps offering chances to grow %s; each one met makes the next easier." % (t["name"].lower(), t["keywords"][0]))
+        lines.append("Its keynote is %s: in %s you are asked to develop %s." % (t["word"], where, t["gifts"]))
+    else:
+        lines.append("Its keynote is %s, and in %s it brings %s." % (t["word"], where, t["gifts"]))
+    if ref == 24:
+        lines.append("Because the %s energy is missing from the letters of your birth name, life keeps offering situations that call for %s; each one met makes the next easier." % (
+            t["name"].lower(), ", ".join(t["keywords"][:2]) + " and " + t["keywords"][2]))
     else:
         lines.append("Picture %s: that is the spirit of this number." % t["image"])
     if n in (11, 22, 33):
@@ -180,6 +184,14 @@ def suffix(n):
     return {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
 
 
+def day_theme(n):
+    """A birth day keeps 11 and 22, also when its first digit sum gives them (29 gives 11)."""
+    if n in NUMBERS:
+        return NUMBERS[n]
+    first = sum(int(d) for d in str(n))
+    return NUMBERS[first] if first in (11, 22) else NUMBERS[root(n)]
+
+
 def day_note(n):
     if n < 10:
         return "A single-digit birth day gives its energy in a pure, concentrated form."
@@ -187,6 +199,8 @@ def day_note(n):
     r = root(n)
     if n in (11, 22):
         return "As a master birth day it joins the digits %s, and its higher vibration asks you to live up to a special sensitivity; its everyday form is %d." % (digits, r)
+    if n == 29:
+        return "The digits 2 and 9 add up to the master number 11 before they settle on 2, so your birth day carries the inspiration of 11 within the gentleness of 2."
     return "The digits %s blend into %d, so %s colours the %s you show every day." % (
         digits, r, NUMBERS[int(str(n)[0])]["keywords"][0], NUMBERS[r]["keywords"][1])
 

@@ -41,32 +41,32 @@ BLOG = [
     ("Welcome to Your Numbers", "A first look around Corvane", "2026-12-01",
      "Corvane computes every number of your chart on your device, from the name you were given at birth and the day you were born.<br/><br/>"
      "Start with the Personality Profile: it walks through your core numbers, your life path, your challenges and your cycles, chapter by chapter. Then open the Yearly Forecast to see the climate of the year ahead.",
-     "welcome.png"),
+     "welcome.jpg"),
     ("Your Personal Year in Twelve Months", "Planning with the nine-year cycle", "2026-11-15",
      "Every year you move one step through a cycle of nine. A 1 year opens new doors, a 4 year asks for steady work, a 9 year clears the way for the next beginning.<br/><br/>"
      "Knowing your Personal Year helps you choose the right moment: start projects in a 1 year, build in a 4, travel in a 5 and finish in a 9.",
-     "personal_year.png"),
+     "personal_year.jpg"),
     ("Master Numbers Explained", "Why 11, 22 and 33 stay whole", "2026-11-01",
      "Most numbers in numerology are reduced to a single digit, but 11, 22 and 33 are kept. They carry the energy of their digit at a higher pitch: 11 inspires, 22 builds, 33 heals and teaches.<br/><br/>"
      "A master number is a promise and a responsibility. On ordinary days it rests on its digit, and that is perfectly all right.",
-     "master_numbers.png"),
+     "master_numbers.jpg"),
     ("Names That Fit", "Choosing a name for a child or a business", "2026-10-20",
      "A name is spoken thousands of times. The Name Advisors show the impression a name gives, the heart it carries and the foundation it offers.<br/><br/>"
      "Try several spellings: a single letter can change the vibration of a name, and the one that feels right often has the numbers to match.",
-     "names.png"),
+     "names.jpg"),
     ("Reading Together", "Relationship reports for two", "2026-10-05",
      "The Relationship Profile compares two people on the numbers that matter most between them, and the relationship forecasts show how your personal years and months meet.<br/><br/>"
      "Numbers that agree make things easy; numbers that differ show where each of you can learn from the other.",
-     "together.png"),
+     "together.jpg"),
 ]
 
 # News banners: (id, affiliate, picture, link, date). The application shows the first entry
 # of its own affiliate (9 unless an install referrer gives another).
 NEWS = [
-    (1, 9, "news_winter.png", "https://corvane.example/news/winter-readings.html", "2026-12-10"),
-    (2, 0, "news_general.png", "https://corvane.example/news/index.html", "2026-12-01"),
-    (3, 12, "news_partner.png", "https://corvane.example/news/partner.html", "2026-11-20"),
-    (4, 9, "news_autumn.png", "https://corvane.example/news/autumn-readings.html", "2026-10-01"),
+    (1, 9, "news_winter.jpg", "https://corvane.example/news/winter-readings.html", "2026-12-10"),
+    (2, 0, "news_general.jpg", "https://corvane.example/news/index.html", "2026-12-01"),
+    (3, 12, "news_partner.jpg", "https://corvane.example/news/partner.html", "2026-11-20"),
+    (4, 9, "news_autumn.jpg", "https://corvane.example/news/autumn-readings.html", "2026-10-01"),
 ]
 
 # Update entries per affiliate: (affiliate, message, version, pc, mac). Affiliate 9 carries the
@@ -80,14 +80,14 @@ UPDATES = [
      "https://corvane.example/download/partner/corvane-setup.exe", "https://corvane.example/download/partner/corvane.dmg"),
 ]
 
-AD_IMAGE = "ad_readings.png"
+AD_IMAGE = "ad_readings.jpg"
 
 # Pictures to draw: file, size, two colours and a number shown in the middle.
 PICTURES = {
-    "blog_images": [("welcome.png", 1, 0xE08021, 0xFFF1E0), ("personal_year.png", 9, 0x5B9767, 0xEAF5EC),
-                    ("master_numbers.png", 11, 0x1F2963, 0xE6E8F5), ("names.png", 5, 0x409CA4, 0xE4F4F5),
-                    ("together.png", 2, 0xC9293C, 0xFBE6E8)],
-    "news_images": [("news_winter.png", 7, 0x1F2963, 0xDDE3F5), ("news_general.png", 3, 0xE08021, 0xFFF1E0),
-                    ("news_partner.png", 8, 0x5B9767, 0xEAF5EC), ("news_autumn.png", 6, 0xB2C534, 0xF4F8E0)],
-    "ads": [("ad_readings.png", 4, 0xC9293C, 0xFFFFFF)],
+    "blog_images": [("welcome.jpg", 1, 0xE08021, 0xFFF1E0), ("personal_year.jpg", 9, 0x5B9767, 0xEAF5EC),
+                    ("master_numbers.jpg", 11, 0x1F2963, 0xE6E8F5), ("names.jpg", 5, 0x409CA4, 0xE4F4F5),
+                    ("together.jpg", 2, 0xC9293C, 0xFBE6E8)],
+    "news_images": [("news_winter.jpg", 7, 0x1F2963, 0xDDE3F5), ("news_general.jpg", 3, 0xE08021, 0xFFF1E0),
+                    ("news_partner.jpg", 8, 0x5B9767, 0xEAF5EC), ("news_autumn.jpg", 6, 0xB2C534, 0xF4F8E0)],
+    "ads": [("ad_readings.jpg", 4, 0xC9293C, 0xFFFFFF)],
 }
