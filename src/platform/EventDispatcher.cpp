@@ -50,14 +50,14 @@ bool EventDispatcher::hasEventListener(const QString &type) const
     });
 }
 
-bool EventDispatcher::runListeners(Event &event, bool capture)
+bool EventDispatcher::runListeners(Event &event, bool capture, quint64 limit)
 {
     const std::shared_ptr<bool> alive = m_alive;
     // Snapshot the ids: listeners added during the dispatch wait for the next one, and each
     // listener is looked up again before it runs, so one removed meanwhile is skipped.
     std::vector<quint64> ids;
     for (const Listener &l : m_listeners) {
-        if (l.type == event.type() && l.capture == capture)
+        if (l.type == event.type() && l.capture == capture && l.id < limit)
             ids.push_back(l.id);
     }
     event.m_currentTarget = this;
@@ -80,6 +80,11 @@ bool EventDispatcher::runListeners(Event &event, bool capture)
 
 bool EventDispatcher::dispatchEvent(Event &event)
 {
+    return dispatch(event, ~quint64(0));
+}
+
+bool EventDispatcher::dispatch(Event &event, quint64 targetLimit)
+{
     event.m_target = this;
     event.m_stopped = false;
 
@@ -96,7 +101,7 @@ bool EventDispatcher::dispatchEvent(Event &event)
 
     if (!event.m_stopped && *self) {
         event.m_phase = Event::AT_TARGET;
-        runListeners(event, false);
+        runListeners(event, false, targetLimit);
     }
     if (!*self)
         event.m_target = nullptr;

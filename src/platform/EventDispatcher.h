@@ -67,6 +67,14 @@ public:
     bool dispatchEvent(Event &event);
     bool dispatchEvent(Event &&event) { return dispatchEvent(event); }
 
+    // A mark of "now" in the order of registrations: every listener registered later compares
+    // at or above it. A service that queues requests keeps the mark of each request so that
+    // its completion reaches only the listeners that were already waiting when it was made.
+    quint64 registrationMark() const { return m_nextId; }
+    // As dispatchEvent, but at the target only the listeners registered before `mark` run
+    // (a listener removed and registered again since then counts as registered later).
+    bool dispatchEventRegisteredBefore(Event &event, quint64 mark) { return dispatch(event, mark); }
+
 protected:
     // The source above this one for bubbling events; display objects return their container.
     virtual EventDispatcher *bubbleParent() const { return nullptr; }
@@ -97,8 +105,10 @@ private:
     void addListener(const QString &type, QObject *owner, const QByteArray &key, Handler handler,
                      bool capture, int priority);
     void removeListener(const QString &type, QObject *owner, const QByteArray &key, bool capture);
+    bool dispatch(Event &event, quint64 targetLimit);
     // False when a listener destroyed this source (the rest of its listeners are skipped).
-    bool runListeners(Event &event, bool capture);
+    // At most the listeners registered before `limit` run.
+    bool runListeners(Event &event, bool capture, quint64 limit = ~quint64(0));
     void prune();
 
     std::vector<Listener> m_listeners;
