@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChapterIntro.h"
+#include "NumerologyState.h"
 #include "PersonRecord.h"
 #include "StartupRecords.h"
 
@@ -17,7 +18,6 @@
 class Main;
 class QObject;
 class Stage;
-class User;
 
 class GlobalVarContainer
 {
@@ -33,8 +33,10 @@ public:
     static inline QPointer<QObject> DATA_MANAGER;
 
     // The current person and the last partner built by a relationship reading.
-    static inline std::shared_ptr<User> USER;
-    static inline std::shared_ptr<User> OTHER_USER;
+    // The engine fills these when it builds a person (User::Create); they are the engine's own
+    // slots, so the state and the engine can never disagree about who is current.
+    static inline std::shared_ptr<User> &USER = NumerologyState::USER;
+    static inline std::shared_ptr<User> &OTHER_USER = NumerologyState::OTHER_USER;
 
     // One colour text ("0x" + six hex digits) per number, indexed by the number itself.
     static inline QStringList NUMBER_COLORS;

@@ -244,7 +244,13 @@ private slots:
                                   {"last_name", "Lee"}, {"cfirst_name", "Ann"}, {"cmiddle_name", ""},
                                   {"clast_name", "Lee"}, {"dob", "05/07/1980"}, {"gender", 1},
                                   {"last_login", QDate(2000, 1, 1)}};
-        GlobalVarContainer::USER = User::Create(record, false, NumerologyClock::Fixed(QDate(2015, 2, 7)));
+        // Building the current person makes it the application's USER; building a partner
+        // afterwards leaves USER alone and fills OTHER_USER.
+        const auto built = User::Create(record, false, NumerologyClock::Fixed(QDate(2015, 2, 7)));
+        QCOMPARE(GlobalVarContainer::USER, built);
+        const auto partner = User::Create(record, true, NumerologyClock::Fixed(QDate(2015, 2, 7)));
+        QCOMPARE(GlobalVarContainer::USER, built);
+        QCOMPARE(GlobalVarContainer::OTHER_USER, partner);
         const User &u = *GlobalVarContainer::USER;
         QCOMPARE(u.DAILY_HIT, 1.0);
         GlobalVarContainer::ACCOUNT_EMAIL = QStringLiteral("ann@example.com");
