@@ -1,5 +1,8 @@
 #include "GlobalVarContainer.h"
 
+#include "Main.h"
+#include "Stage.h"
+
 void GlobalVarContainer::Reset()
 {
     MainStage.clear();

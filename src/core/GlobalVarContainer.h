@@ -14,9 +14,9 @@
 #include <QStringList>
 #include <memory>
 
-class QGraphicsView;
-class QGraphicsObject;
+class Main;
 class QObject;
+class Stage;
 class User;
 
 class GlobalVarContainer
@@ -25,8 +25,8 @@ public:
     GlobalVarContainer() = delete;
 
     // The stage (the one view) and the root display object, set by Main at initialisation.
-    static inline QPointer<QGraphicsView> MainStage;
-    static inline QPointer<QGraphicsObject> MainBase;
+    static inline QPointer<Stage> MainStage;
+    static inline QPointer<Main> MainBase;
     // The current main interface; not cleared on logout or switch (reads null once removed).
     static inline QPointer<QObject> MAIN_INTERFACE;
     // The saved-login store, created by Main at start-up step 4.

@@ -1,0 +1,189 @@
+#include "Main.h"
+
+#include "DebugLog.h"
+#include "GlobalVarContainer.h"
+#include "LayoutAsset.h"
+#include "Stage.h"
+#include "TextField.h"
+#include "Tween.h"
+
+namespace {
+
+constexpr qreal kDesignWidth = 600; // the layouts' design width
+constexpr qreal kLargeScreenHeight = 1800;
+
+} // namespace
+
+Main::Main(Stage *stage)
+    : m_stage(stage)
+{
+    setObjectName(QStringLiteral("Main"));
+    if (!stage)
+        return;
+    // The stage never scales and is aligned top-left by construction; Main listens for its
+    // resizes and asks for full-screen interactive mode. The first resize starts everything.
+    stage->addRoot(this);
+    stage->addEventListener(Stage::RESIZE, this, &Main::onSetStageSize);
+    stage->setFullScreenInteractive();
+}
+
+void Main::onSetStageSize(Event &)
+{
+    if (!m_stage)
+        return;
+    m_stageW = m_stage->stageWidth();
+    m_stageH = m_stage->stageHeight();
+    GlobalVarContainer::ScreenW = m_stageW;
+    GlobalVarContainer::ScreenH = m_stageH;
+    FitCover();
+    if (m_stageH > kLargeScreenHeight)
+        GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
+    if (!m_initialised)
+        init();
+    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT), and the
+    // footer is scaled to the stage width, measured into FOOTER_HEIGHT and put at the bottom,
+    // once the header and footer exist.
+}
+
+void Main::init()
+{
+    m_initialised = true;
+
+    // 1. Sizes, the root and the stage.
+    GlobalVarContainer::ScreenW = m_stageW;
+    GlobalVarContainer::ScreenH = m_stageH;
+    GlobalVarContainer::MainBase = this;
+    GlobalVarContainer::MainStage = m_stage;
+
+    // 2. The background, stretched to the stage, and the loading cover above it.
+    m_background = LayoutAsset::create(QStringLiteral("AppBack"), this);
+    m_background->setWidth(m_stageW);
+    m_background->setHeight(m_stageH);
+    m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
+
+    // 3. The header and the footer are created and added here when they exist.
+
+    // 4. The cover fills the stage and shows the first start-up text.
+    SetCoverTitle(QStringLiteral("Loading Knowledge"));
+
+    // 5. The start-up chain: the information pages first.
+    StartLoadingChain();
+
+    // 6. Usage analytics.
+    SetupTracking();
+
+    // 7. Later resizes also re-lay the background and the whole cover.
+    m_stage->addEventListener(Stage::RESIZE, this, &Main::onResize);
+
+    // 8. The button sound, once.
+    PlayButtonSound();
+
+    // 9. The connectivity monitor is started here (its changes are only logged) once it exists.
+}
+
+void Main::onResize(Event &)
+{
+    if (!m_stage)
+        return;
+    m_stageW = m_stage->stageWidth();
+    m_stageH = m_stage->stageHeight();
+    GlobalVarContainer::ScreenW = m_stageW;
+    GlobalVarContainer::ScreenH = m_stageH;
+    if (m_background) {
+        m_background->setWidth(m_stageW);
+        m_background->setHeight(m_stageH);
+    }
+    // The cover is fitted part by part (backdrop to the stage, title re-centred) rather than
+    // stretched as a whole, which would distort its title.
+    FitCover();
+    GlobalVarContainer::INTERFACE_HEIGHT = m_stageH - HeaderBarHeight() - 50 - GlobalVarContainer::FOOTER_HEIGHT;
+    // The footer is placed at the bottom of the stage here once it exists.
+}
+
+qreal Main::HeaderBarHeight() const
+{
+    // The height of the header's top bar (`back` of the header); 0 while there is no header.
+    return 0;
+}
+
+void Main::FitCover()
+{
+    if (!m_cover)
+        return;
+    if (DisplayObject *back = m_cover->findPart(QStringLiteral("back"))) {
+        back->setPos(0, 0);
+        back->setWidth(m_stageW);
+        back->setHeight(m_stageH);
+    }
+    if (TextField *title = qobject_cast<TextField *>(m_cover->findPart(QStringLiteral("title_txt")))) {
+        title->setScale(m_stageW / kDesignWidth);
+        title->setPos((m_stageW - title->width()) / 2, (m_stageH - title->height()) / 2);
+    }
+}
+
+void Main::SetCoverTitle(const QString &html)
+{
+    if (!m_cover)
+        return;
+    if (TextField *title = m_cover->textPart(QStringLiteral("title_txt"))) {
+        title->setAutoSize(TextField::AutoSize::Center);
+        title->setHtmlText(html);
+    }
+    FitCover();
+}
+
+void Main::StartLoadingChain()
+{
+    // The chain (information pages, menu file, chapter introductions, saved-login store)
+    // starts here; each of its steps will set its own cover text.
+    DebugLog::write(QStringLiteral("Start-up: the loading chain (pages, menu, chapters, saved logins) is not built yet"));
+}
+
+void Main::SetupTracking()
+{
+    // The usage-analytics client is created here with the analytics property id; it sends the
+    // launch event (category "App Actions", action "Launch", label "App Launched", value
+    // AFFILIATE_ID as it stands now), then the page view "/daily", then, on Android builds,
+    // reads the install referrer and applies CheckReferral.
+}
+
+void Main::TrackPage(const QString &pageName)
+{
+    SendPageView(QStringLiteral("/") + pageName);
+}
+
+void Main::SendPageView(const QString &path)
+{
+    // Hands the page view to the usage-analytics client created in SetupTracking().
+    Q_UNUSED(path);
+}
+
+void Main::PlayButtonSound()
+{
+    // Plays the short sound asset Sfx_btn through the sound player.
+}
+
+void Main::RemoveMe(DisplayObject *screen)
+{
+    if (!screen || screen->parentObject() != this)
+        return;
+    removeChild(screen);
+    screen->deleteLater();
+}
+
+void Main::CenterObject(DisplayObject *object)
+{
+    if (!object)
+        return;
+    object->setPos(m_stageW / 2 - object->width() / 2, m_stageH / 2 - object->height() / 2);
+}
+
+void Main::FadeInScreen(DisplayObject *screen)
+{
+    if (!screen)
+        return;
+    addChild(screen);
+    screen->setAlpha(0);
+    screen->setVisible(false);
+    Tween::to(screen, "autoAlpha", 1, 1000);
+}

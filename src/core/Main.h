@@ -1,0 +1,59 @@
+// The application's root display object. It sets up the stage, waits for the first stage
+// resize, then initialises the application (sizes, background, loading cover) and keeps the
+// stage-size fields and the cover's layout current on every later resize. Screens reach it as
+// GlobalVarContainer::MainBase for the small screen-flow operations below.
+#pragma once
+
+#include "Sprite.h"
+
+#include <QPointer>
+
+class Stage;
+class TextField;
+
+class Main : public Sprite
+{
+    Q_OBJECT
+public:
+    // Creates the root on `stage` and sets the stage up; nothing else happens before the
+    // stage's first resize.
+    explicit Main(Stage *stage);
+
+    // Sends the analytics page view "/" followed by the page name.
+    void TrackPage(const QString &pageName);
+
+    // Takes a screen off the root (only if it is still a child of the root) and disposes of it.
+    void RemoveMe(DisplayObject *screen);
+    // Places the object's top-left corner at half the stage size less half the object's size.
+    void CenterObject(DisplayObject *object);
+    // Adds a screen on top of the root, invisible and fully transparent, and fades it in over
+    // one second with a strong ease-out.
+    void FadeInScreen(DisplayObject *screen);
+
+    // The background (`AppBack`) and the loading cover (`LoadingCover`, parts back, title_txt,
+    // detail_txt, prog_txt); null before the first resize.
+    Sprite *background() const { return m_background; }
+    Sprite *cover() const { return m_cover; }
+    // Shows a start-up text (HTML) on the cover's title, re-centred.
+    void SetCoverTitle(const QString &html);
+
+    bool initialised() const { return m_initialised; }
+
+private:
+    void onSetStageSize(Event &event);
+    void onResize(Event &event);
+    void init();
+    void FitCover();
+    void StartLoadingChain();
+    void SetupTracking();
+    void SendPageView(const QString &path);
+    void PlayButtonSound();
+    qreal HeaderBarHeight() const;
+
+    QPointer<Stage> m_stage;
+    QPointer<Sprite> m_background;
+    QPointer<Sprite> m_cover;
+    qreal m_stageW = 0;
+    qreal m_stageH = 0;
+    bool m_initialised = false;
+};

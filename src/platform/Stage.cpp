@@ -1,0 +1,239 @@
+#include "Stage.h"
+
+#include "DisplayObject.h"
+#include "MouseEvent.h"
+
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWheelEvent>
+
+Stage::Stage(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    m_scene = new QGraphicsScene(this);
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_scene);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setBackgroundBrush(Qt::black);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Corvane"));
+    resize(540, 960); // a phone-like window on desktop systems
+}
+
+Stage::~Stage()
+{
+    // Display objects go before the view, so none of them reaches a half-destroyed stage.
+    m_scene->clear();
+}
+
+Stage *Stage::fromScene(const QGraphicsScene *scene)
+{
+    return scene ? qobject_cast<Stage *>(scene->parent()) : nullptr;
+}
+
+void Stage::addRoot(DisplayObject *root)
+{
+    if (!root || m_roots.contains(root))
+        return;
+    m_roots.append(root);
+    m_scene->addItem(root);
+}
+
+void Stage::setFullScreenInteractive()
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool mobile = platform == QLatin1String("android") || platform == QLatin1String("ios");
+    if (!mobile && qEnvironmentVariable("CORVANE_FULLSCREEN") != QLatin1String("1"))
+        return;
+    // Without a window manager (a bare X server) the state alone does not size the window.
+    if (QScreen *s = screen())
+        setGeometry(s->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void Stage::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    const QSizeF size = viewport()->size();
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), size));
+    if (size == m_size)
+        return;
+    m_size = size;
+    Event e(RESIZE);
+    dispatchEvent(e);
+}
+
+DisplayObject *Stage::targetAt(const QPointF &stagePoint) const
+{
+    DisplayObject *hit = nullptr;
+    for (auto it = m_roots.crbegin(); it != m_roots.crend() && !hit; ++it) {
+        if (*it)
+            hit = (*it)->hitObjectAt(stagePoint);
+    }
+    if (!hit)
+        return nullptr;
+    // The highest ancestor that keeps taps on its children to itself takes them.
+    DisplayObject *target = hit;
+    for (DisplayObject *p = hit->parentObject(); p; p = p->parentObject()) {
+        if (!p->mouseChildren())
+            target = p;
+    }
+    while (target && !target->mouseEnabled())
+        target = target->parentObject();
+    return target;
+}
+
+void Stage::raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint, int delta)
+{
+    MouseEvent e(type, type != MouseEvent::ROLL_OVER && type != MouseEvent::ROLL_OUT);
+    e.stageX = stagePoint.x();
+    e.stageY = stagePoint.y();
+    e.delta = delta;
+    e.buttonDown = m_buttonDown;
+    if (target) {
+        const QPointF local = target->mapFromScene(stagePoint);
+        e.localX = local.x();
+        e.localY = local.y();
+        target->dispatchEvent(e);
+    } else {
+        e.localX = e.stageX;
+        e.localY = e.stageY;
+        dispatchEvent(e);
+    }
+}
+
+void Stage::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event); // input fields take focus and the caret
+    m_pointer = mapToScene(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_buttonDown = true;
+    DisplayObject *target = targetAt(m_pointer);
+    m_pressTarget = target;
+    raiseMouse(MouseEvent::MOUSE_DOWN, target, m_pointer);
+}
+
+void Stage::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    m_pointer = mapToScene(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_buttonDown = false;
+    QPointer<DisplayObject> target = targetAt(m_pointer);
+    const QPointer<DisplayObject> pressed = m_pressTarget;
+    m_pressTarget.clear();
+    raiseMouse(MouseEvent::MOUSE_UP, target, m_pointer);
+    // A tap is a press and a release on the same object (the stage when both miss everything).
+    if (target == pressed && (target || pressed.isNull()))
+        raiseMouse(MouseEvent::CLICK, target, m_pointer);
+}
+
+void Stage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseDoubleClickEvent(event);
+    m_pointer = mapToScene(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_buttonDown = true;
+    DisplayObject *target = targetAt(m_pointer);
+    m_pressTarget = target;
+    raiseMouse(MouseEvent::DOUBLE_CLICK, target, m_pointer);
+}
+
+void Stage::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    m_pointer = mapToScene(event->position().toPoint());
+    moveDrag();
+    updateHover(m_pointer);
+    raiseMouse(MouseEvent::MOUSE_MOVE, targetAt(m_pointer), m_pointer);
+}
+
+void Stage::wheelEvent(QWheelEvent *event)
+{
+    QGraphicsView::wheelEvent(event);
+    m_pointer = mapToScene(event->position().toPoint());
+    const int lines = event->angleDelta().y() / 40; // 3 lines per 120-step notch
+    if (lines != 0)
+        raiseMouse(MouseEvent::MOUSE_WHEEL, targetAt(m_pointer), m_pointer, lines);
+}
+
+void Stage::leaveEvent(QEvent *event)
+{
+    QGraphicsView::leaveEvent(event);
+    updateHover(QPointF(-1e9, -1e9));
+    Event e(MOUSE_LEAVE);
+    dispatchEvent(e);
+}
+
+void Stage::updateHover(const QPointF &stagePoint)
+{
+    DisplayObject *now = targetAt(stagePoint);
+    const QPointer<DisplayObject> before = m_hover;
+    bool hand = false;
+    for (DisplayObject *p = now; p; p = p->parentObject())
+        hand = hand || p->buttonMode();
+    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (now == before)
+        return;
+    m_hover = now;
+
+    QList<QPointer<DisplayObject>> oldChain, newChain;
+    for (DisplayObject *p = before; p; p = p->parentObject())
+        oldChain.append(p);
+    for (DisplayObject *p = now; p; p = p->parentObject())
+        newChain.append(p);
+    if (before)
+        raiseMouse(MouseEvent::MOUSE_OUT, before, stagePoint);
+    for (const QPointer<DisplayObject> &p : oldChain) {
+        if (p && !newChain.contains(p))
+            raiseMouse(MouseEvent::ROLL_OUT, p, stagePoint);
+    }
+    if (now && m_hover == now)
+        raiseMouse(MouseEvent::MOUSE_OVER, now, stagePoint);
+    for (auto it = newChain.crbegin(); it != newChain.crend(); ++it) {
+        if (*it && !oldChain.contains(*it))
+            raiseMouse(MouseEvent::ROLL_OVER, *it, stagePoint);
+    }
+}
+
+void Stage::startDrag(DisplayObject *object, const QRectF &bounds)
+{
+    m_drag = object;
+    m_dragBounds = bounds;
+    if (!object)
+        return;
+    const QPointF inParent = object->parentItem() ? object->parentItem()->mapFromScene(m_pointer) : m_pointer;
+    m_dragOffset = object->pos() - inParent;
+}
+
+void Stage::stopDrag()
+{
+    m_drag.clear();
+}
+
+void Stage::moveDrag()
+{
+    if (!m_drag)
+        return;
+    const QPointF inParent = m_drag->parentItem() ? m_drag->parentItem()->mapFromScene(m_pointer) : m_pointer;
+    QPointF p = inParent + m_dragOffset;
+    if (!m_dragBounds.isNull()) {
+        p.setX(qBound(m_dragBounds.left(), p.x(), m_dragBounds.right()));
+        p.setY(qBound(m_dragBounds.top(), p.y(), m_dragBounds.bottom()));
+    }
+    m_drag->setPos(p);
+}
