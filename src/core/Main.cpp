@@ -1,7 +1,9 @@
 #include "Main.h"
 
+#include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -78,7 +80,15 @@ void Main::init()
     // 8. The button sound, once.
     PlayButtonSound();
 
-    // 9. The connectivity monitor is started here (its changes are only logged) once it exists.
+    // 9. The connectivity monitor; its changes are only logged.
+    InternetMonitor::addEventListener(CV_Event::CONNECTION_CHANGED, this, &Main::onConnectionChanged);
+    InternetMonitor::init();
+}
+
+void Main::onConnectionChanged(Event &)
+{
+    DebugLog::write(InternetMonitor::NET_AVAILABLE ? QStringLiteral("Network: available")
+                                                   : QStringLiteral("Network: not available"));
 }
 
 void Main::onResize(Event &)

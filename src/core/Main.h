@@ -42,6 +42,7 @@ public:
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
+    void onConnectionChanged(Event &event);
     void init();
     void FitCover();
     void StartLoadingChain();
