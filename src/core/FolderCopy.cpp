@@ -12,8 +12,8 @@ FolderCopy::~FolderCopy() = default;
 
 void FolderCopy::start(const QString &source, const QString &target, const QStringList &last)
 {
-    m_source = QDir::cleanPath(source);
-    m_target = QDir::cleanPath(target);
+    m_source = QDir(source).absolutePath();
+    m_target = QDir(target).absolutePath();
     m_last = last;
     QTimer::singleShot(0, this, &FolderCopy::plan);
 }

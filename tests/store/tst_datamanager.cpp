@@ -349,6 +349,16 @@ private slots:
                  QStringList({QStringLiteral("CV.db"), QStringLiteral("images")}));
     }
 
+    void installWorksFromARelativeApplicationFolder()
+    {
+        const QByteArray appDir = qgetenv("CORVANE_APP_DIR");
+        qputenv("CORVANE_APP_DIR", QDir::current().relativeFilePath(QString::fromUtf8(appDir)).toUtf8());
+        Run run(m_keys.get());
+        install(run);
+        qputenv("CORVANE_APP_DIR", appDir);
+        QVERIFY(QFile::exists(DataManager::databaseFile()));
+    }
+
     void noSavedPasswordInTheClearOnDiskOrInTheLog()
     {
         const QString password = QStringLiteral("Tr0ub4dor&3-unique");
