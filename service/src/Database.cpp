@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
+
 Database::Database(const std::string &path)
 {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -43,6 +45,7 @@ std::optional<std::vector<Database::Row>> Database::query(const std::string &sql
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
         m_error = sqlite3_errmsg(m_db);
+        std::cerr << "database: " << m_error << "\n"; // SQLite's message names no bound value
         return std::nullopt;
     }
     std::vector<Row> rows;
@@ -53,6 +56,7 @@ std::optional<std::vector<Database::Row>> Database::query(const std::string &sql
             break;
         if (rc != SQLITE_ROW) {
             m_error = sqlite3_errmsg(m_db);
+            std::cerr << "database: " << m_error << "\n";
             failed = true;
             break;
         }

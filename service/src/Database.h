@@ -37,6 +37,11 @@ public:
     // Holds the connection for a group of statements that must not interleave with others.
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock<std::recursive_mutex>(m_mutex); }
 
+    // A write transaction; hold lock() around it. commit() is false when the commit failed.
+    bool begin() { return script("BEGIN IMMEDIATE"); }
+    bool commit() { return script("COMMIT"); }
+    void rollback() { script("ROLLBACK"); }
+
 private:
     sqlite3 *m_db = nullptr;
     std::string m_error;

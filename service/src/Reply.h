@@ -1,6 +1,7 @@
-// Builders of the reply shapes the application reads: a list (`data` with one `item` per
-// entry), a status word inside `data`, and a bare status word. Every text is escaped, and line
-// breaks in texts are sent as "\r".
+// Builders of the reply shapes the application reads: a list (a root element whose child `data`
+// holds one `item` per entry), a status word inside `data`, a bare status word, and the login
+// reply. Every text is escaped; line breaks in texts are sent as "\r" (as a character
+// reference, so that XML parsers keep it instead of folding it into "\n").
 #pragma once
 
 #include <string>
@@ -12,13 +13,22 @@ namespace Reply {
 using Field = std::pair<std::string, std::string>;
 using Item = std::vector<Field>;
 
+// XML-escapes text for element content: markup characters become entities, "\r" becomes
+// "&#13;", characters XML cannot carry are dropped and broken UTF-8 becomes U+FFFD.
 std::string escape(const std::string &text);
 // "\r\n" and "\n" become "\r".
 std::string lineBreaks(const std::string &text);
 
 std::string list(const std::vector<Item> &items);
 std::string emptyList();
+// `<data>word</data>` under the root ("none", "incorrect"; "" for a failed login).
 std::string wordInData(const std::string &word);
+// The whole reply is the word ("success", "invalid", "duplicate").
 std::string bareWord(const std::string &word);
+// A successful login: the account id in an `item` directly under the root. The same item also
+// stands inside `data`, so that `data` is not empty for readers that test it first.
+std::string login(long long accountId);
+// A document whose root is `data` with one `item` per entry (the analytics read-back).
+std::string dataDocument(const std::vector<Item> &items);
 
 } // namespace Reply

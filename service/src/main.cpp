@@ -2,6 +2,8 @@
 #include "HttpServer.h"
 #include "ServiceOptions.h"
 
+#include <sodium.h>
+
 #include <iostream>
 
 int main(int argc, char **argv)
@@ -11,6 +13,10 @@ int main(int argc, char **argv)
     if (!options) {
         std::cerr << error;
         return 2;
+    }
+    if (sodium_init() < 0) {
+        std::cerr << "corvane-service: libsodium cannot start\n";
+        return 1;
     }
     return runHttpServer(*options);
 }

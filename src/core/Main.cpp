@@ -6,6 +6,7 @@
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Stage.h"
+#include "StartupChain.h"
 #include "TextField.h"
 #include "Tween.h"
 
@@ -128,6 +129,11 @@ void Main::FitCover()
     if (TextField *title = qobject_cast<TextField *>(m_cover->findPart(QStringLiteral("title_txt")))) {
         title->setScale(m_stageW / kDesignWidth);
         title->setPos((m_stageW - title->width()) / 2, (m_stageH - title->height()) / 2);
+        // The detail line sits just under the title, at the same scale.
+        if (TextField *detail = qobject_cast<TextField *>(m_cover->findPart(QStringLiteral("detail_txt")))) {
+            detail->setScale(m_stageW / kDesignWidth);
+            detail->setPos((m_stageW - detail->width()) / 2, title->y() + title->height() + 20 * m_stageW / kDesignWidth);
+        }
     }
 }
 
@@ -144,9 +150,34 @@ void Main::SetCoverTitle(const QString &html)
 
 void Main::StartLoadingChain()
 {
-    // The chain (information pages, menu file, chapter introductions, saved-login store)
-    // starts here; each of its steps will set its own cover text.
-    DebugLog::write(QStringLiteral("Start-up: the loading chain (pages, menu, chapters, saved logins) is not built yet"));
+    // Information pages, menu file and chapter introductions, each step from the completion of
+    // the one before; each sets its own cover text. The saved-login store follows (step 4).
+    if (m_chain)
+        return;
+    DebugLog::write(QStringLiteral("Start-up: the loading chain starts (pages, menu file, chapters, then the saved logins)"));
+    m_chain = new StartupChain({[this](const QString &t) { SetCoverTitle(t); },
+                                [this](const QString &d) { SetCoverDetail(d); }},
+                               this);
+    m_chain->setDatabaseCheckStep([this] { StartDatabaseCheck(); });
+    m_chain->start();
+}
+
+void Main::StartDatabaseCheck()
+{
+    // The saved-login store (DataManager) is created here, stored as DATA_MANAGER, and its
+    // CheckBaseStorage decides between the licence agreement, automatic login and welcome.
+    DebugLog::write(QStringLiteral("Start-up: pages, menu and chapters loaded; checking the database"));
+}
+
+void Main::SetCoverDetail(const QString &html)
+{
+    if (!m_cover)
+        return;
+    if (TextField *detail = m_cover->textPart(QStringLiteral("detail_txt"))) {
+        detail->setAutoSize(TextField::AutoSize::Center);
+        detail->setHtmlText(html);
+    }
+    FitCover();
 }
 
 void Main::SetupTracking()

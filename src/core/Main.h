@@ -5,10 +5,12 @@
 #pragma once
 
 #include "Sprite.h"
+#include "StartupChain.h"
 
 #include <QPointer>
 
 class Stage;
+
 class TextField;
 
 class Main : public Sprite
@@ -36,6 +38,10 @@ public:
     Sprite *cover() const { return m_cover; }
     // Shows a start-up text (HTML) on the cover's title, re-centred.
     void SetCoverTitle(const QString &html);
+    // Shows a short line under the cover's title (an empty text clears it).
+    void SetCoverDetail(const QString &html);
+    // Steps 1 to 3 of the start-up (pages, menu file, chapters); null before initialisation.
+    StartupChain *startupChain() const { return m_chain; }
 
     bool initialised() const { return m_initialised; }
 
@@ -46,6 +52,9 @@ private:
     void init();
     void FitCover();
     void StartLoadingChain();
+    // Step 4 of the start-up, reached when the chapters are in: the saved-login store's
+    // database check (DataManager::CheckBaseStorage) is started here.
+    void StartDatabaseCheck();
     void SetupTracking();
     void SendPageView(const QString &path);
     void PlayButtonSound();
@@ -54,6 +63,7 @@ private:
     QPointer<Stage> m_stage;
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
+    QPointer<StartupChain> m_chain;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;

@@ -119,18 +119,22 @@ void User::SetTransit(const NameObject &o, double t)
     const QStringList &letters = o.LETTERS_ARRAY;
     const qsizetype length = letters.size();
     if (length == 1) {
-        sequence.reserve(kSingleLetterCopies);
-        for (int k = 0; k < kSingleLetterCopies; ++k)
-            sequence.append(letters.first());
+        sequence.insert(0, kSingleLetterCopies, letters.first());
     } else if (length > 1) {
+        qsizetype total = 0;
+        for (int k = 0; k < kTransitSteps; ++k) {
+            const double value = o.LETTER_VALUES_ARRAY.value(k % length, NaN);
+            if (value >= 1 && value <= 9)
+                total += qsizetype(value);
+        }
+        sequence.reserve(total);
         for (int k = 0; k < kTransitSteps; ++k) {
             const qsizetype at = k % length;
             const double value = at < o.LETTER_VALUES_ARRAY.size() ? o.LETTER_VALUES_ARRAY[at] : NaN;
             // A character without a value (blank, hyphen, "*") still uses its step.
             if (!(value >= 1 && value <= 9))
                 continue;
-            for (int copy = 0; copy < int(value); ++copy)
-                sequence.append(letters[at]);
+            sequence.insert(sequence.size(), qsizetype(value), letters[at]);
         }
     }
     TRANSITS_ARRAY.append(sequence);

@@ -37,6 +37,13 @@ public:
     static bool hasEventListener(const QString &type) { return dispatcher().hasEventListener(type); }
 
 protected:
+    // For services that deliver a completion only to the listeners waiting for it.
+    static quint64 registrationMark() { return dispatcher().registrationMark(); }
+    static bool dispatchEventRegisteredBefore(Event &event, quint64 mark)
+    {
+        return dispatcher().dispatchEventRegisteredBefore(event, mark);
+    }
+
     static EventDispatcher &dispatcher()
     {
         static EventDispatcher source;

@@ -107,14 +107,14 @@ void DisplayObject::setWidth(qreal w)
 {
     const qreal u = localBounds().width();
     if (u > 0)
-        setScaleX(w / u);
+        setScaleX(m_scaleX < 0 ? -w / u : w / u); // a mirrored object stays mirrored
 }
 
 void DisplayObject::setHeight(qreal h)
 {
     const qreal u = localBounds().height();
     if (u > 0)
-        setScaleY(h / u);
+        setScaleY(m_scaleY < 0 ? -h / u : h / u);
 }
 
 DisplayObject *DisplayObject::addChild(DisplayObject *child)
@@ -155,7 +155,7 @@ DisplayObject *DisplayObject::removeChild(DisplayObject *child)
     return child;
 }
 
-void DisplayObject::removeChildren()
+void DisplayObject::deleteChildren()
 {
     for (DisplayObject *c : children())
         delete removeChild(c);
@@ -383,8 +383,9 @@ void DisplayObject::setMask(DisplayObject *mask)
 {
     if (m_mask == mask)
         return;
+    disconnect(m_maskConnection);
+    disconnect(m_maskGoneConnection);
     if (m_mask) {
-        disconnect(m_maskConnection);
         m_mask->m_maskedBy = nullptr;
         m_mask->setVisible(true);
     }
@@ -399,7 +400,7 @@ void DisplayObject::setMask(DisplayObject *mask)
         mask->m_maskedBy = this;
         mask->setVisible(false); // a mask is not drawn itself
         m_maskConnection = connect(mask, &DisplayObject::geometryChanged, this, &DisplayObject::onMaskMoved);
-        connect(mask, &QObject::destroyed, this, [this] {
+        m_maskGoneConnection = connect(mask, &QObject::destroyed, this, [this] {
             prepareGeometryChange();
             setFlag(ItemClipsToShape, false);
             setFlag(ItemClipsChildrenToShape, false);

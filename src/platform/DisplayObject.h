@@ -75,7 +75,8 @@ public:
     // Takes the child off; the caller may add it again elsewhere or delete it. Until then it
     // stays owned by this object.
     DisplayObject *removeChild(DisplayObject *child);
-    void removeChildren();
+    // Removes and deletes every child.
+    void deleteChildren();
     void bringToTop(DisplayObject *child);
     bool contains(const DisplayObject *other) const; // itself or a descendant
     int numChildren() const;
@@ -179,4 +180,5 @@ private:
     QPointer<DisplayObject> m_mask;
     QPointer<DisplayObject> m_maskedBy; // set on the mask object: who it masks
     QMetaObject::Connection m_maskConnection;
+    QMetaObject::Connection m_maskGoneConnection;
 };

@@ -15,6 +15,7 @@ void EventDispatcher::addListener(const QString &type, QObject *owner, const QBy
     auto pos = std::find_if(m_listeners.begin(), m_listeners.end(),
                             [priority](const Listener &o) { return o.priority < priority; });
     m_listeners.insert(pos, std::move(l));
+    listenerAdded(type);
 }
 
 void EventDispatcher::removeListener(const QString &type, QObject *owner, const QByteArray &key,
@@ -49,17 +50,20 @@ bool EventDispatcher::hasEventListener(const QString &type) const
     });
 }
 
-void EventDispatcher::runListeners(Event &event, bool capture)
+bool EventDispatcher::runListeners(Event &event, bool capture, quint64 limit)
 {
+    const std::shared_ptr<bool> alive = m_alive;
     // Snapshot the ids: listeners added during the dispatch wait for the next one, and each
     // listener is looked up again before it runs, so one removed meanwhile is skipped.
     std::vector<quint64> ids;
     for (const Listener &l : m_listeners) {
-        if (l.type == event.type() && l.capture == capture)
+        if (l.type == event.type() && l.capture == capture && l.id < limit)
             ids.push_back(l.id);
     }
     event.m_currentTarget = this;
     for (quint64 id : ids) {
+        if (!*alive)
+            return false;
         auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
                                [id](const Listener &l) { return l.id == id; });
         if (it == m_listeners.end())
@@ -71,32 +75,46 @@ void EventDispatcher::runListeners(Event &event, bool capture)
         Handler handler = it->handler; // the listener may remove itself while it runs
         handler(event);
     }
+    return *alive;
 }
 
 bool EventDispatcher::dispatchEvent(Event &event)
+{
+    return dispatch(event, ~quint64(0));
+}
+
+bool EventDispatcher::dispatch(Event &event, quint64 targetLimit)
 {
     event.m_target = this;
     event.m_stopped = false;
 
     // Capture phase: from the top of the chain down to just above the target.
-    std::vector<EventDispatcher *> ancestors;
+    std::vector<std::pair<EventDispatcher *, std::shared_ptr<bool>>> ancestors;
     for (EventDispatcher *p = bubbleParent(); p; p = p->bubbleParent())
-        ancestors.push_back(p);
+        ancestors.emplace_back(p, p->m_alive);
+    const std::shared_ptr<bool> self = m_alive;
     event.m_phase = Event::CAPTURING_PHASE;
-    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.m_stopped; ++it)
-        (*it)->runListeners(event, true);
-
-    if (!event.m_stopped) {
-        event.m_phase = Event::AT_TARGET;
-        runListeners(event, false);
+    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.m_stopped; ++it) {
+        if (*it->second)
+            it->first->runListeners(event, true);
     }
+
+    if (!event.m_stopped && *self) {
+        event.m_phase = Event::AT_TARGET;
+        runListeners(event, false, targetLimit);
+    }
+    if (!*self)
+        event.m_target = nullptr;
 
     if (event.bubbles()) {
         event.m_phase = Event::BUBBLING_PHASE;
-        for (EventDispatcher *p : ancestors) {
+        for (const auto &[p, alive] : ancestors) {
             if (event.m_stopped)
                 break;
-            p->runListeners(event, false);
+            if (*alive)
+                p->runListeners(event, false);
+            if (!*self)
+                event.m_target = nullptr;
         }
     }
     event.m_currentTarget = nullptr;

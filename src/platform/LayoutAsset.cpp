@@ -144,6 +144,9 @@ public:
         Style style;
         applyStyle(svg, style);
         buildChildren(svg, root, style);
+        // A symbol whose own children are frames (the styles of a button) shows frame 1.
+        if (root->totalFrames() > 0)
+            root->gotoAndStop(1);
         return true;
     }
 

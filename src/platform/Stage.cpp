@@ -1,8 +1,10 @@
 #include "Stage.h"
 
 #include "DisplayObject.h"
+#include "GestureEvent.h"
 #include "MouseEvent.h"
 
+#include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -27,8 +29,32 @@ Stage::Stage(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
     setWindowTitle(QStringLiteral("Corvane"));
     resize(540, 960); // a phone-like window on desktop systems
+
+    m_frameClock = new QTimer(this);
+    m_frameClock->setInterval(16);
+    m_frameClock->setTimerType(Qt::PreciseTimer);
+    connect(m_frameClock, &QTimer::timeout, this, &Stage::onFrame);
+}
+
+void Stage::listenerAdded(const QString &type)
+{
+    if (type == ENTER_FRAME && !m_frameClock->isActive())
+        m_frameClock->start();
+}
+
+void Stage::onFrame()
+{
+    // The clock runs only while somebody listens.
+    if (!hasEventListener(ENTER_FRAME)) {
+        m_frameClock->stop();
+        return;
+    }
+    Event e(ENTER_FRAME);
+    dispatchEvent(e);
 }
 
 Stage::~Stage()
@@ -119,9 +145,11 @@ void Stage::mousePressEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = true;
     DisplayObject *target = targetAt(m_pointer);
     m_pressTarget = target;
+    m_pressOnStage = target == nullptr;
     raiseMouse(MouseEvent::MOUSE_DOWN, target, m_pointer);
 }
 
@@ -131,14 +159,20 @@ void Stage::mouseReleaseEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = false;
     QPointer<DisplayObject> target = targetAt(m_pointer);
     const QPointer<DisplayObject> pressed = m_pressTarget;
+    const bool pressOnStage = m_pressOnStage;
     m_pressTarget.clear();
+    m_pressOnStage = false;
     raiseMouse(MouseEvent::MOUSE_UP, target, m_pointer);
-    // A tap is a press and a release on the same object (the stage when both miss everything).
-    if (target == pressed && (target || pressed.isNull()))
+    // A tap is a press and a release on the same object, or on the bare stage for both. When
+    // the pressed object went away meanwhile, nobody gets a tap.
+    if (target && target == pressed)
         raiseMouse(MouseEvent::CLICK, target, m_pointer);
+    else if (!target && pressOnStage)
+        raiseMouse(MouseEvent::CLICK, nullptr, m_pointer);
 }
 
 void Stage::mouseDoubleClickEvent(QMouseEvent *event)
@@ -147,10 +181,16 @@ void Stage::mouseDoubleClickEvent(QMouseEvent *event)
     m_pointer = mapToScene(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
+    event->accept();
     m_buttonDown = true;
     DisplayObject *target = targetAt(m_pointer);
     m_pressTarget = target;
-    raiseMouse(MouseEvent::DOUBLE_CLICK, target, m_pointer);
+    m_pressOnStage = target == nullptr;
+    // The second press of a double tap is a press too.
+    QPointer<DisplayObject> guard = target;
+    raiseMouse(MouseEvent::MOUSE_DOWN, target, m_pointer);
+    if (guard || !target)
+        raiseMouse(MouseEvent::DOUBLE_CLICK, guard, m_pointer);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent *event)
@@ -158,8 +198,11 @@ void Stage::mouseMoveEvent(QMouseEvent *event)
     QGraphicsView::mouseMoveEvent(event);
     m_pointer = mapToScene(event->position().toPoint());
     moveDrag();
-    updateHover(m_pointer);
-    raiseMouse(MouseEvent::MOUSE_MOVE, targetAt(m_pointer), m_pointer);
+    QPointer<DisplayObject> target = targetAt(m_pointer);
+    const bool overObject = target != nullptr;
+    updateHover(m_pointer, target);
+    if (target || !overObject) // not when a hover handler removed the object
+        raiseMouse(MouseEvent::MOUSE_MOVE, target, m_pointer);
 }
 
 void Stage::wheelEvent(QWheelEvent *event)
@@ -174,14 +217,51 @@ void Stage::wheelEvent(QWheelEvent *event)
 void Stage::leaveEvent(QEvent *event)
 {
     QGraphicsView::leaveEvent(event);
-    updateHover(QPointF(-1e9, -1e9));
+    updateHover(QPointF(-1e9, -1e9), nullptr);
     Event e(MOUSE_LEAVE);
     dispatchEvent(e);
 }
 
-void Stage::updateHover(const QPointF &stagePoint)
+bool Stage::viewportEvent(QEvent *event)
 {
-    DisplayObject *now = targetAt(stagePoint);
+    if (event->type() == QEvent::Gesture) {
+        auto *ge = static_cast<QGestureEvent *>(event);
+        if (auto *pinch = static_cast<QPinchGesture *>(ge->gesture(Qt::PinchGesture))) {
+            GestureEvent e(GestureEvent::GESTURE_PINCH);
+            switch (pinch->state()) {
+            case Qt::GestureStarted:
+                e.phase = GestureEvent::Phase::Begin;
+                break;
+            case Qt::GestureFinished:
+            case Qt::GestureCanceled:
+                e.phase = GestureEvent::Phase::End;
+                break;
+            default:
+                e.phase = GestureEvent::Phase::Update;
+                break;
+            }
+            e.scale = pinch->scaleFactor();
+            e.totalScale = pinch->totalScaleFactor();
+            const QPointF centre = mapToScene(viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
+            e.stageX = centre.x();
+            e.stageY = centre.y();
+            DisplayObject *target = targetAt(centre);
+            const QPointF local = target ? target->mapFromScene(centre) : centre;
+            e.localX = local.x();
+            e.localY = local.y();
+            if (target)
+                target->dispatchEvent(e);
+            else
+                dispatchEvent(e);
+            ge->accept(pinch);
+            return true;
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void Stage::updateHover(const QPointF &stagePoint, DisplayObject *now)
+{
     const QPointer<DisplayObject> before = m_hover;
     bool hand = false;
     for (DisplayObject *p = now; p; p = p->parentObject())

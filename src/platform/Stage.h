@@ -1,13 +1,15 @@
 // The stage: the application's one window, a graphics view whose viewport shows the scene at
 // one unit per device-independent pixel from the top-left corner (no scaling). It raises
 // "resize" when its size changes and routes pointer input to the display object under the
-// pointer as MouseEvents that bubble up to the stage itself. It also moves dragged objects.
+// pointer as MouseEvents that bubble up to the stage itself, and pinches as GestureEvents. It
+// also moves dragged objects.
 #pragma once
 
 #include "EventDispatcher.h"
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTimer>
 
 class DisplayObject;
 
@@ -18,6 +20,8 @@ public:
     static inline const QString RESIZE = QStringLiteral("resize");
     // The pointer left the window.
     static inline const QString MOUSE_LEAVE = QStringLiteral("mouseLeave");
+    // Raised on the stage once per frame (60 a second) while anybody listens for it.
+    static inline const QString ENTER_FRAME = QStringLiteral("enterFrame");
 
     explicit Stage(QWidget *parent = nullptr);
     ~Stage() override;
@@ -48,6 +52,7 @@ public:
     QPointF pointer() const { return m_pointer; }
 
 protected:
+    void listenerAdded(const QString &type) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -55,14 +60,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint,
                     int delta = 0);
-    void updateHover(const QPointF &stagePoint);
+    void updateHover(const QPointF &stagePoint, DisplayObject *now);
     void moveDrag();
+    void onFrame();
 
     QGraphicsScene *m_scene = nullptr;
+    QTimer *m_frameClock = nullptr;
     QSizeF m_size;
     QList<QPointer<DisplayObject>> m_roots;
     QPointer<DisplayObject> m_pressTarget;
@@ -72,4 +80,5 @@ private:
     QPointF m_dragOffset;
     QPointF m_pointer;
     bool m_buttonDown = false;
+    bool m_pressOnStage = false;
 };

@@ -5,7 +5,11 @@
 #include "TextEvent.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPainter>
@@ -118,7 +122,7 @@ void TextField::setText(const QString &text)
     m_html = QString();
     m_plain = t;
     if (m_editor) {
-        m_editor->setText(t);
+        setEditorText(t);
         return;
     }
     m_doc.setPlainText(t);
@@ -128,7 +132,7 @@ void TextField::setText(const QString &text)
 void TextField::setHtmlText(const QString &html)
 {
     if (m_editor) {
-        m_editor->setText(QTextDocumentFragment::fromHtml(html).toPlainText());
+        setEditorText(QTextDocumentFragment::fromHtml(html).toPlainText());
         m_html = html;
         return;
     }
@@ -136,6 +140,15 @@ void TextField::setHtmlText(const QString &html)
     m_plain = QString();
     m_doc.setHtml(toRichText(html));
     relayout();
+}
+
+void TextField::setEditorText(const QString &text)
+{
+    // The restriction and the maximum length govern what the user types, not what the
+    // program puts into the field.
+    m_editor->setValidator(nullptr);
+    m_editor->setText(text);
+    m_editor->setValidator(m_validator);
 }
 
 void TextField::setDefaultTextFormat(const TextFormat &format)
@@ -301,8 +314,9 @@ void TextField::setInput(bool on)
         return;
     if (!on) {
         const QString t = m_editor->text();
-        delete m_proxy; // deletes the editor
+        delete m_proxy; // deletes the editor and its validator
         m_proxy = nullptr;
+        m_validator = nullptr;
         setText(t);
         return;
     }
@@ -313,6 +327,8 @@ void TextField::setInput(bool on)
     editor->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; }"));
     editor->setTextMargins(0, 0, 0, 0);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
+    m_validator = new RestrictionValidator(editor);
+    editor->setValidator(m_validator);
     m_proxy = new QGraphicsProxyWidget(this);
     m_proxy->setWidget(editor);
     m_editor = editor;
@@ -325,7 +341,7 @@ void TextField::setInput(bool on)
         TextEvent e(TextEvent::ENTER, true);
         dispatchEvent(e);
     });
-    editor->setText(t);
+    setEditorText(t);
     setRestrict(m_restriction.pattern());
     setMaxChars(m_maxChars);
     setDisplayAsPassword(m_password);
@@ -348,17 +364,13 @@ void TextField::applyFormatToEditor()
 void TextField::setRestrict(const QString &pattern)
 {
     m_restriction = TextRestriction(pattern);
-    if (!m_editor)
-        return;
-    delete m_editor->validator();
-    m_editor->setValidator(m_restriction.isNull() ? nullptr : new RestrictionValidator(m_restriction, m_editor));
+    if (m_validator)
+        m_validator->setRestriction(m_restriction);
 }
 
 void TextField::setMaxChars(int n)
 {
     m_maxChars = qMax(0, n);
-    if (m_editor)
-        m_editor->setMaxLength(m_maxChars > 0 ? m_maxChars : 32767);
 }
 
 void TextField::setDisplayAsPassword(bool on)
@@ -383,8 +395,35 @@ bool TextField::hasInputFocus() const
     return m_editor && m_proxy->hasFocus();
 }
 
+bool TextField::wouldExceedMaxChars(const QString &inserted) const
+{
+    if (m_maxChars <= 0 || inserted.isEmpty())
+        return false;
+    const QString kept = m_restriction.filter(inserted);
+    const int room = m_maxChars - (int(m_editor->text().size()) - int(m_editor->selectedText().size()));
+    return kept.size() > room;
+}
+
 bool TextField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        // Typing beyond the maximum length is refused; text set by the program may be longer.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && wouldExceedMaxChars(typed))
+            return true;
+        if (key->matches(QKeySequence::Paste) && m_maxChars > 0) {
+            QString pasted = m_restriction.filter(QGuiApplication::clipboard()->text());
+            const int room = m_maxChars - (int(m_editor->text().size()) - int(m_editor->selectedText().size()));
+            m_editor->insert(pasted.left(qMax(0, room)));
+            return true;
+        }
+    }
+    if (watched == m_editor && event->type() == QEvent::InputMethod) {
+        auto *im = static_cast<QInputMethodEvent *>(event);
+        if (wouldExceedMaxChars(im->commitString()))
+            return true;
+    }
     if (watched == m_editor) {
         if (event->type() == QEvent::FocusIn) {
             TextEvent e(TextEvent::FOCUS_IN, true);

@@ -28,7 +28,7 @@ public:
     void setText(const QString &text);
     // HTML subset. Font sizes are pixels: <font size='22'>, <font size='22px'> and
     // <font color='#ff0000' face='...'> work as in the layouts' texts.
-    QString htmlText() const { return m_html.isNull() ? text() : m_html; }
+    QString htmlText() const { return m_editor || m_html.isNull() ? text() : m_html; }
     void setHtmlText(const QString &html);
 
     // The format that new text takes (from the layout asset, or set by the screen).
@@ -80,6 +80,8 @@ protected:
 private:
     void relayout();
     void applyFormatToEditor();
+    void setEditorText(const QString &text);
+    bool wouldExceedMaxChars(const QString &inserted) const;
     void onClick(Event &event);
     QFont defaultFont() const;
     QColor defaultColor() const;
@@ -97,4 +99,5 @@ private:
     QString m_linkHref;
     QPointer<QLineEdit> m_editor;
     QGraphicsProxyWidget *m_proxy = nullptr;
+    RestrictionValidator *m_validator = nullptr;
 };

@@ -38,8 +38,8 @@ class RestrictionValidator : public QValidator
 {
     Q_OBJECT
 public:
-    RestrictionValidator(const TextRestriction &restriction, QObject *parent)
-        : QValidator(parent), m_restriction(restriction) {}
+    explicit RestrictionValidator(QObject *parent) : QValidator(parent) {}
+    void setRestriction(const TextRestriction &restriction) { m_restriction = restriction; }
     State validate(QString &input, int &pos) const override;
 
 private:

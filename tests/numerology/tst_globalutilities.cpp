@@ -254,7 +254,8 @@ void TestGlobalUtilities::compareDates_data()
     QTest::newRow("equal") << today << today << 0;
     QTest::newRow("earlier today") << today << today.addSecs(-3600) << 0;
     QTest::newRow("later second date") << today << today.addDays(1) << 0;
-    QTest::newRow("invalid second date") << today << QDateTime() << 0;
+    QTest::newRow("no last login (empty service text)") << today << GU::ParseMySQL("") << 0;
+    QTest::newRow("last login without its time") << today << GU::ParseMySQL("2026-06-14") << 1;
     QTest::newRow("invalid first date") << QDateTime() << today << 0;
     // The night on which daylight saving time begins is 23 hours long.
     const QTimeZone berlin("Europe/Berlin");

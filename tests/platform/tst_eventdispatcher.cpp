@@ -116,6 +116,32 @@ private slots:
         TestService::Complete();
         QCOMPARE(calls, 1);
     }
+
+    void dispatchToListenersRegisteredBeforeAMark()
+    {
+        QStringList log;
+        Source s;
+        Receiver a, b, c;
+        a.log = b.log = c.log = &log;
+        a.name = QStringLiteral("a");
+        b.name = QStringLiteral("b");
+        c.name = QStringLiteral("c");
+        const QString x = QStringLiteral("x");
+        s.addEventListener(x, &a, &Receiver::onEvent);
+        s.addEventListener(x, &b, &Receiver::onEvent);
+        const quint64 mark = s.registrationMark();
+        s.addEventListener(x, &c, &Receiver::onEvent);
+        // b registered again after the mark counts as a later registration.
+        s.removeEventListener(x, &b, &Receiver::onEvent);
+        s.addEventListener(x, &b, &Receiver::onEvent);
+        s.addEventListener(x, &a, &Receiver::onEvent); // a duplicate keeps its first place
+        Event e(x);
+        s.dispatchEventRegisteredBefore(e, mark);
+        QCOMPARE(log, QStringList({QStringLiteral("a:x")}));
+        log.clear();
+        s.dispatchEvent(Event(x));
+        QCOMPARE(log, QStringList({QStringLiteral("a:x"), QStringLiteral("c:x"), QStringLiteral("b:x")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEventDispatcher)

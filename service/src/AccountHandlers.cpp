@@ -1,0 +1,249 @@
+#include "AccountHandlers.h"
+
+#include "AccessCheck.h"
+#include "AccountStore.h"
+#include "Fields.h"
+#include "Reply.h"
+#include "Router.h"
+
+namespace AccountHandlers {
+
+namespace {
+
+const std::string kScript = "app_admin.php";
+
+std::string success() { return Reply::bareWord("success"); }
+std::string invalid() { return Reply::bareWord("invalid"); }
+
+std::string email(const Request &r, const std::string &name = "email")
+{
+    return Fields::trimmed(r.field(name));
+}
+
+bool goodPassword(const std::string &password)
+{
+    return password.size() >= Fields::kMinPassword && password.size() <= Fields::kMaxPassword;
+}
+
+bool goodCredentials(const std::string &address, const std::string &password)
+{
+    return Fields::isEmail(address) && !password.empty() && password.size() <= Fields::kMaxPassword;
+}
+
+// Reads the six name fields; false when one is too long.
+bool readNames(const Request &r, Person &p)
+{
+    p.firstName = Fields::trimmed(r.field("first_name"));
+    p.middleName = Fields::trimmed(r.field("middle_name"));
+    p.lastName = Fields::trimmed(r.field("last_name"));
+    p.cfirstName = Fields::trimmed(r.field("cfirst_name"));
+    p.cmiddleName = Fields::trimmed(r.field("cmiddle_name"));
+    p.clastName = Fields::trimmed(r.field("clast_name"));
+    for (const std::string *s : {&p.firstName, &p.middleName, &p.lastName, &p.cfirstName, &p.cmiddleName, &p.clastName}) {
+        if (s->size() > Fields::kMaxName)
+            return false;
+    }
+    return true;
+}
+
+Reply::Item personItem(const Person &p)
+{
+    return {{"id", std::to_string(p.id)},
+            {"user_name", p.userName},
+            {"gender", std::to_string(p.gender)},
+            {"last_login", p.lastLogin},
+            {"first_name", p.firstName},
+            {"middle_name", p.middleName},
+            {"last_name", p.lastName},
+            {"cfirst_name", p.cfirstName},
+            {"cmiddle_name", p.cmiddleName},
+            {"clast_name", p.clastName},
+            {"dob", p.dob}};
+}
+
+std::string getAccount(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    const std::string &password = r.field("password");
+    if (!goodCredentials(address, password))
+        return Reply::wordInData("");
+    const auto id = accounts.authenticate(address, password);
+    return id ? Reply::login(*id) : Reply::wordInData("");
+}
+
+std::string addAccount(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    const std::string &password = r.field("password");
+    if (!Fields::isEmail(address) || !goodPassword(password))
+        return invalid();
+    const long long affiliate = Fields::integer(r.field("affiliate")).value_or(0);
+    switch (accounts.createAccount(address, password, affiliate)) {
+    case AccountStore::Status::Ok: return success();
+    case AccountStore::Status::Duplicate: return Reply::bareWord("duplicate");
+    default: return invalid();
+    }
+}
+
+std::string getUsers(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    const std::string &password = r.field("password");
+    if (!Fields::isEmail(address))
+        return Reply::wordInData("none");
+    if (password.empty() || password.size() > Fields::kMaxPassword)
+        return Reply::wordInData("incorrect");
+    AccountStore::Status status = AccountStore::Status::Failed;
+    const auto id = accounts.authenticate(address, password, &status);
+    if (!id) {
+        if (status == AccountStore::Status::NoAccount)
+            return Reply::wordInData("none");
+        if (status == AccountStore::Status::WrongPassword)
+            return Reply::wordInData("incorrect");
+        return Reply::emptyList();
+    }
+    std::vector<Reply::Item> items;
+    for (const Person &p : accounts.people(*id))
+        items.push_back(personItem(p));
+    return Reply::list(items);
+}
+
+std::string addUser(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    const std::string &password = r.field("password");
+    if (!goodCredentials(address, password))
+        return invalid();
+    Person p;
+    if (!readNames(r, p))
+        return invalid();
+    p.userName = Fields::trimmed(r.field("user_name"));
+    const auto gender = Fields::integer(r.field("gender"));
+    const auto dob = Fields::isoDate(r.field("dob"));
+    if (p.userName.empty() || p.userName.size() > Fields::kMaxName || !gender || (*gender != 0 && *gender != 1) || !dob)
+        return invalid();
+    p.gender = static_cast<int>(*gender);
+    p.dob = *dob;
+    const auto accountId = accounts.authenticate(address, password);
+    if (!accountId)
+        return invalid();
+    // The person joins the account signed in with. `aid` is not used: right after a
+    // registration the application still sends the id it held before (0 on a first run).
+    const long long vendor = Fields::integer(r.field("vendor")).value_or(0);
+    return accounts.addPerson(*accountId, p, vendor) ? success() : invalid();
+}
+
+std::string editUserNames(AccountStore &accounts, const Request &r)
+{
+    Person names;
+    if (!readNames(r, names))
+        return invalid();
+    const auto person = AccessCheck::ownedPerson(accounts, r, "id");
+    if (!person)
+        return invalid();
+    return accounts.editNames(*person, names) ? success() : invalid();
+}
+
+std::string editAllUsersLogin(AccountStore &accounts, const Request &r)
+{
+    const std::string oldAddress = email(r, "oldemail");
+    const std::string &oldPassword = r.field("oldpass");
+    const std::string newAddress = email(r);
+    const std::string &newPassword = r.field("pass");
+    if (!goodCredentials(oldAddress, oldPassword) || !Fields::isEmail(newAddress) || !goodPassword(newPassword))
+        return invalid();
+    const auto accountId = accounts.authenticate(oldAddress, oldPassword);
+    if (!accountId)
+        return invalid();
+    switch (accounts.changeLogin(*accountId, newAddress, newPassword)) {
+    case AccountStore::Status::Ok: return success();
+    case AccountStore::Status::Duplicate: return Reply::bareWord("duplicate");
+    default: return invalid();
+    }
+}
+
+std::string editUserLogin(AccountStore &accounts, const Request &r)
+{
+    // `email` and `pass` are the person's new login, so the owning account signs in with
+    // `oldemail` and `oldpass`, as for the whole account's login change.
+    const std::string newAddress = email(r);
+    const std::string &newPassword = r.field("pass");
+    if (!Fields::isEmail(newAddress) || !goodPassword(newPassword))
+        return invalid();
+    const auto person = AccessCheck::ownedPerson(accounts, r, "id", "oldemail", "oldpass");
+    if (!person)
+        return invalid();
+    switch (accounts.movePerson(*person, newAddress, newPassword)) {
+    case AccountStore::Status::Ok: return success();
+    case AccountStore::Status::Duplicate: return Reply::bareWord("duplicate");
+    default: return invalid();
+    }
+}
+
+std::string checkAccount(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    if (!Fields::isEmail(address))
+        return invalid();
+    return accounts.emailTaken(address) ? Reply::bareWord("duplicate") : success();
+}
+
+std::string deleteUser(AccountStore &accounts, const Request &r)
+{
+    const auto person = AccessCheck::ownedPerson(accounts, r, "id");
+    if (!person)
+        return invalid();
+    return accounts.deletePerson(*person) ? success() : invalid();
+}
+
+std::string sendEmail(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    if (!Fields::isEmail(address))
+        return invalid();
+    switch (accounts.recordPasswordReset(address)) {
+    case AccountStore::Status::Ok: return success();
+    case AccountStore::Status::NoAccount: return invalid();
+    default: return Reply::bareWord("failed");
+    }
+}
+
+// "Share with a friend": the message is recorded in the outbox like every other mail.
+std::string shareWithFriend(AccountStore &accounts, const Request &r)
+{
+    const std::string address = email(r);
+    if (!Fields::isEmail(address))
+        return invalid();
+    std::string body = Fields::trimmed(r.field("message"));
+    if (body.size() > 2000)
+        return invalid();
+    const std::string from = Fields::trimmed(r.field("name"));
+    if (from.size() > Fields::kMaxName)
+        return invalid();
+    const std::string subject = from.empty() ? "A Corvane reading was shared with you"
+                                             : from + " shared a Corvane reading with you";
+    return accounts.recordOutbox(address, "share", subject, body) ? success() : invalid();
+}
+
+} // namespace
+
+void registerAll(Router &router, AccountStore &accounts)
+{
+    auto add = [&](const std::string &ui, std::string (*handler)(AccountStore &, const Request &)) {
+        router.add(kScript, ui, [&accounts, handler](const Request &r) { return handler(accounts, r); });
+    };
+    add("get_account", getAccount);
+    add("add_account", addAccount);
+    add("get_users", getUsers);
+    add("add_user", addUser);
+    add("edit_usernames", editUserNames);
+    add("editalluserslogin", editAllUsersLogin);
+    add("edituserlogin", editUserLogin);
+    add("checkaccount", checkAccount);
+    add("deleteuser", deleteUser);
+    // The reset and the share posts carry no `ui`: their handlers answer every post to the script.
+    router.add("send_email.php", "", [&accounts](const Request &r) { return sendEmail(accounts, r); });
+    router.add("sendmail.php", "", [&accounts](const Request &r) { return shareWithFriend(accounts, r); });
+}
+
+} // namespace AccountHandlers

@@ -1,0 +1,202 @@
+#include "AccountStore.h"
+
+#include "Database.h"
+#include "Fields.h"
+#include "PasswordHasher.h"
+
+namespace {
+
+const char *const kPersonColumns =
+    "id, user_name, gender, first_name, middle_name, last_name, cfirst_name, cmiddle_name, clast_name, dob, last_login";
+
+Person personFromRow(const Database::Row &r)
+{
+    auto text = [&](size_t i) { return r[i] ? *r[i] : std::string(); };
+    Person p;
+    p.id = Fields::integer(text(0)).value_or(0);
+    p.userName = text(1);
+    p.gender = static_cast<int>(Fields::integer(text(2)).value_or(0));
+    p.firstName = text(3);
+    p.middleName = text(4);
+    p.lastName = text(5);
+    p.cfirstName = text(6);
+    p.cmiddleName = text(7);
+    p.clastName = text(8);
+    p.dob = text(9);
+    p.lastLogin = text(10);
+    return p;
+}
+
+} // namespace
+
+AccountStore::AccountStore(Database &db, PasswordHasher &hasher) : m_db(db), m_hasher(hasher) {}
+
+std::optional<long long> AccountStore::authenticate(const std::string &email, const std::string &password,
+                                                    Status *status)
+{
+    auto set = [&](Status s) {
+        if (status)
+            *status = s;
+    };
+    const auto rows = m_db.query("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    if (!rows) {
+        set(Status::Failed);
+        return std::nullopt;
+    }
+    if (rows->empty() || !(*rows)[0][0] || !(*rows)[0][1]) {
+        set(Status::NoAccount);
+        return std::nullopt;
+    }
+    // The hash runs without the database lock, so other requests go on meanwhile.
+    if (password.empty() || !m_hasher.verify(email, password, *(*rows)[0][1])) {
+        set(Status::WrongPassword);
+        return std::nullopt;
+    }
+    set(Status::Ok);
+    return Fields::integer(*(*rows)[0][0]);
+}
+
+AccountStore::Status AccountStore::createAccount(const std::string &email, const std::string &password,
+                                                 long long affiliate)
+{
+    if (emailTaken(email))
+        return Status::Duplicate; // answered before paying for a hash
+    const auto hash = m_hasher.hash(password);
+    if (!hash)
+        return Status::Failed;
+    auto guard = m_db.lock();
+    if (emailTaken(email))
+        return Status::Duplicate;
+    const bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) VALUES (?, ?, ?, ?)",
+                              {email, *hash, std::to_string(affiliate), Fields::now()});
+    return ok ? Status::Ok : Status::Failed;
+}
+
+bool AccountStore::emailTaken(const std::string &email)
+{
+    const auto rows = m_db.query("SELECT 1 FROM accounts WHERE email = ?", {email});
+    return !rows || !rows->empty(); // a failed look-up counts as taken
+}
+
+AccountStore::Status AccountStore::changeLogin(long long accountId, const std::string &email,
+                                               const std::string &password)
+{
+    const auto hash = m_hasher.hash(password);
+    if (!hash)
+        return Status::Failed;
+    auto guard = m_db.lock();
+    const auto other = m_db.query("SELECT 1 FROM accounts WHERE email = ? AND id <> ?", {email, std::to_string(accountId)});
+    if (!other)
+        return Status::Failed;
+    if (!other->empty())
+        return Status::Duplicate;
+    int changes = 0;
+    const bool ok = m_db.exec("UPDATE accounts SET email = ?, password_hash = ? WHERE id = ?",
+                              {email, *hash, std::to_string(accountId)}, &changes);
+    return ok && changes == 1 ? Status::Ok : Status::Failed;
+}
+
+std::vector<Person> AccountStore::people(long long accountId)
+{
+    std::vector<Person> out;
+    const auto rows = m_db.query(std::string("SELECT ") + kPersonColumns + " FROM people WHERE account_id = ? ORDER BY id",
+                                 {std::to_string(accountId)});
+    if (rows) {
+        for (const auto &r : *rows)
+            out.push_back(personFromRow(r));
+    }
+    return out;
+}
+
+bool AccountStore::ownsPerson(long long accountId, long long personId)
+{
+    const auto rows = m_db.query("SELECT 1 FROM people WHERE id = ? AND account_id = ?",
+                                 {std::to_string(personId), std::to_string(accountId)});
+    return rows && !rows->empty();
+}
+
+std::optional<long long> AccountStore::addPerson(long long accountId, const Person &p, long long vendor)
+{
+    auto guard = m_db.lock();
+    const std::string now = Fields::now();
+    const bool ok = m_db.exec(
+        "INSERT INTO people (account_id, user_name, gender, first_name, middle_name, last_name, cfirst_name, "
+        "cmiddle_name, clast_name, dob, vendor, last_login, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {std::to_string(accountId), p.userName, std::to_string(p.gender), p.firstName, p.middleName, p.lastName,
+         p.cfirstName, p.cmiddleName, p.clastName, p.dob, std::to_string(vendor), now, now});
+    if (!ok)
+        return std::nullopt;
+    return m_db.lastInsertId();
+}
+
+bool AccountStore::editNames(long long personId, const Person &n)
+{
+    int changes = 0;
+    const bool ok = m_db.exec("UPDATE people SET first_name = ?, middle_name = ?, last_name = ?, cfirst_name = ?, "
+                              "cmiddle_name = ?, clast_name = ? WHERE id = ?",
+                              {n.firstName, n.middleName, n.lastName, n.cfirstName, n.cmiddleName, n.clastName,
+                               std::to_string(personId)},
+                              &changes);
+    return ok && changes == 1;
+}
+
+AccountStore::Status AccountStore::movePerson(long long personId, const std::string &email, const std::string &password)
+{
+    if (emailTaken(email))
+        return Status::Duplicate;
+    const auto hash = m_hasher.hash(password);
+    if (!hash)
+        return Status::Failed;
+    auto guard = m_db.lock();
+    if (emailTaken(email))
+        return Status::Duplicate;
+    if (!m_db.begin())
+        return Status::Failed;
+    bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) "
+                        "SELECT ?, ?, a.affiliate, ? FROM people p JOIN accounts a ON a.id = p.account_id WHERE p.id = ?",
+                        {email, *hash, Fields::now(), std::to_string(personId)});
+    int changes = 0;
+    if (ok)
+        ok = m_db.exec("UPDATE people SET account_id = ? WHERE id = ?",
+                       {std::to_string(m_db.lastInsertId()), std::to_string(personId)}, &changes);
+    if (!ok || changes != 1 || !m_db.commit()) {
+        m_db.rollback();
+        return Status::Failed;
+    }
+    return Status::Ok;
+}
+
+bool AccountStore::deletePerson(long long personId)
+{
+    int changes = 0;
+    const bool ok = m_db.exec("DELETE FROM people WHERE id = ?", {std::to_string(personId)}, &changes);
+    return ok && changes == 1;
+}
+
+bool AccountStore::touchLastLogin(long long personId)
+{
+    int changes = 0;
+    const bool ok = m_db.exec("UPDATE people SET last_login = ? WHERE id = ?", {Fields::now(), std::to_string(personId)},
+                              &changes);
+    return ok && changes == 1;
+}
+
+AccountStore::Status AccountStore::recordPasswordReset(const std::string &email)
+{
+    const auto rows = m_db.query("SELECT email FROM accounts WHERE email = ?", {email});
+    if (!rows)
+        return Status::Failed;
+    if (rows->empty() || !(*rows)[0][0])
+        return Status::NoAccount;
+    // The notice never holds a password: the service keeps none it could send.
+    const std::string body = "A password reset was asked for the Corvane account " + *(*rows)[0][0] + " on " +
+                             Fields::now() + ".";
+    return recordOutbox(*(*rows)[0][0], "password_reset", "Corvane password reset", body) ? Status::Ok : Status::Failed;
+}
+
+bool AccountStore::recordOutbox(const std::string &recipient, const std::string &kind, const std::string &subject,
+                                const std::string &body)
+{
+    return m_db.exec("INSERT INTO outbox (recipient, kind, subject, body, created) VALUES (?, ?, ?, ?, ?)",
+                     {recipient, kind, subject, body, Fields::now()});
+}

@@ -1,0 +1,46 @@
+// Accounts (an e-mail address with an Argon2id password hash) and the people each one keeps,
+// in the service's SQLite database.
+#pragma once
+
+#include "Person.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Database;
+class PasswordHasher;
+
+class AccountStore
+{
+public:
+    enum class Status { Ok, NoAccount, WrongPassword, Duplicate, Failed };
+
+    AccountStore(Database &db, PasswordHasher &hasher);
+
+    // The id of the account whose address and password these are; `status` tells why not.
+    std::optional<long long> authenticate(const std::string &email, const std::string &password, Status *status = nullptr);
+    Status createAccount(const std::string &email, const std::string &password, long long affiliate);
+    bool emailTaken(const std::string &email);
+    // Gives the whole account a new address and password.
+    Status changeLogin(long long accountId, const std::string &email, const std::string &password);
+
+    std::vector<Person> people(long long accountId);
+    bool ownsPerson(long long accountId, long long personId);
+    std::optional<long long> addPerson(long long accountId, const Person &person, long long vendor);
+    bool editNames(long long personId, const Person &names);
+    // Moves the person to a new account of its own with this address and password.
+    Status movePerson(long long personId, const std::string &email, const std::string &password);
+    bool deletePerson(long long personId);
+    bool touchLastLogin(long long personId);
+
+    // Records a password-reset notice for the account of `email` in the outbox; NoAccount when
+    // there is none.
+    Status recordPasswordReset(const std::string &email);
+    bool recordOutbox(const std::string &recipient, const std::string &kind, const std::string &subject,
+                      const std::string &body);
+
+private:
+    Database &m_db;
+    PasswordHasher &m_hasher;
+};
