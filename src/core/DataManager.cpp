@@ -143,6 +143,11 @@ void DataManager::CheckBaseStorage()
 void DataManager::EULA_Accepted()
 {
     enqueue([this] {
+        // A connection to a database about to be replaced would keep reading the old file.
+        if (m_open) {
+            QSqlDatabase::database(m_connection, false).close();
+            m_open = false;
+        }
         auto *copy = new FolderCopy(this);
         connect(copy, &FolderCopy::finished, this, [this, copy](bool ok, const QString &error) {
             copy->deleteLater();

@@ -359,6 +359,22 @@ private slots:
         QVERIFY(QFile::exists(DataManager::databaseFile()));
     }
 
+    void storageFolderWithUnusualCharacters()
+    {
+        const QString odd = m_storage->path(QStringLiteral("my data #1?; 'x' %20"));
+        QVERIFY(QDir().mkpath(odd));
+        qputenv("CORVANE_STORAGE_DIR", odd.toUtf8());
+        {
+            Run run(m_keys.get());
+            install(run);
+            save(run, {"ann@example.com", "secret1", true});
+        }
+        QVERIFY(QFile::exists(QDir(odd).filePath(QStringLiteral("CV_db/CV.db"))));
+        Run later(m_keys.get());
+        later.store->CheckBaseStorage();
+        QTRY_COMPARE(later.decisions.calls, QStringList{QStringLiteral("AutoLoginAccount")});
+    }
+
     void noSavedPasswordInTheClearOnDiskOrInTheLog()
     {
         const QString password = QStringLiteral("Tr0ub4dor&3-unique");
