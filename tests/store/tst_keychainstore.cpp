@@ -37,6 +37,11 @@ std::optional<bool> writeNow(KeyStore &store, const QByteArray &key)
     return answer;
 }
 
+// Under with-keyring.sh (a private session bus) and whether gnome-keyring started there.
+bool underKeyringScript()
+{
+    return qEnvironmentVariableIsSet("CORVANE_KEYRING_RUN");
+}
 bool keyringReady()
 {
     return qEnvironmentVariableIsSet("CORVANE_KEYRING_READY");
@@ -53,8 +58,10 @@ private slots:
 
     void keyRoundTripsThroughTheSecretService()
     {
-        if (!keyringReady())
+        if (!underKeyringScript())
             QSKIP("runs only under with-keyring.sh (private D-Bus session with gnome-keyring)");
+        if (!keyringReady())
+            QSKIP("gnome-keyring could not be started on the private D-Bus session");
         const QString entry = QStringLiteral("test-key-%1").arg(QCoreApplication::applicationPid());
         KeychainKeyStore store(nullptr, QStringLiteral("Corvane-test"), entry);
         auto first = readNow(store);
@@ -72,8 +79,10 @@ private slots:
 
     void savedLoginSurvivesARestartThroughTheSecretService()
     {
-        if (!keyringReady())
+        if (!underKeyringScript())
             QSKIP("runs only under with-keyring.sh (private D-Bus session with gnome-keyring)");
+        if (!keyringReady())
+            QSKIP("gnome-keyring could not be started on the private D-Bus session");
         TemporaryStorage storage;
         {
             RecordingDecisions decisions;
@@ -97,7 +106,7 @@ private slots:
 
     void withoutASessionBusTheStoreIsUnavailable()
     {
-        if (keyringReady())
+        if (underKeyringScript())
             QSKIP("runs only without a session bus");
         KeychainKeyStore keys;
         auto read = readNow(keys);
