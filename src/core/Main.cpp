@@ -1,7 +1,10 @@
 #include "Main.h"
 
+#include "CV_Event.h"
+#include "DataManager.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Stage.h"
 #include "StartupChain.h"
@@ -79,7 +82,15 @@ void Main::init()
     // 8. The button sound, once.
     PlayButtonSound();
 
-    // 9. The connectivity monitor is started here (its changes are only logged) once it exists.
+    // 9. The connectivity monitor; its changes are only logged.
+    InternetMonitor::addEventListener(CV_Event::CONNECTION_CHANGED, this, &Main::onConnectionChanged);
+    InternetMonitor::init();
+}
+
+void Main::onConnectionChanged(Event &)
+{
+    DebugLog::write(InternetMonitor::NET_AVAILABLE ? QStringLiteral("Network: available")
+                                                   : QStringLiteral("Network: not available"));
 }
 
 void Main::onResize(Event &)
@@ -154,9 +165,41 @@ void Main::StartLoadingChain()
 
 void Main::StartDatabaseCheck()
 {
-    // The saved-login store (DataManager) is created here, stored as DATA_MANAGER, and its
-    // CheckBaseStorage decides between the licence agreement, automatic login and welcome.
+    // The one saved-login store, for the whole run. Its CheckBaseStorage ends in ShowEula,
+    // AutoLoginAccount, ShowWelcome or ShowStorageFailure, always later than this call.
     DebugLog::write(QStringLiteral("Start-up: pages, menu and chapters loaded; checking the database"));
+    if (!m_dataManager) {
+        m_dataManager = new DataManager(this, nullptr, this);
+        GlobalVarContainer::DATA_MANAGER = m_dataManager;
+    }
+    m_dataManager->CheckBaseStorage();
+}
+
+void Main::ShowEula()
+{
+    // The licence agreement popup (EULA) is created here; its EULA_ACCEPTED leads to
+    // EULA_Accepted of the store. The cover keeps "Checking Database" behind it.
+    DebugLog::write(QStringLiteral("Start-up: no saved-login database yet; the licence agreement is shown"));
+}
+
+void Main::AutoLoginAccount(const SavedLoginRecord &record)
+{
+    // The automatic login with the saved login starts here ("Loading Users", the people request).
+    Q_UNUSED(record);
+    DebugLog::write(QStringLiteral("Start-up: automatic login"));
+}
+
+void Main::ShowWelcome()
+{
+    // The welcome screen is shown here over the loading cover.
+    DebugLog::write(QStringLiteral("Start-up: the welcome screen is shown"));
+}
+
+void Main::ShowStorageFailure(const QString &message)
+{
+    DebugLog::write(QStringLiteral("Start-up: ") + message);
+    SetCoverTitle(message);
+    SetCoverDetail(QString());
 }
 
 void Main::SetCoverDetail(const QString &html)

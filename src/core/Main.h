@@ -4,8 +4,10 @@
 // GlobalVarContainer::MainBase for the small screen-flow operations below.
 #pragma once
 
+#include "DataManager.h"
 #include "Sprite.h"
 #include "StartupChain.h"
+#include "StartupDecisions.h"
 
 #include <QPointer>
 
@@ -13,7 +15,7 @@ class Stage;
 
 class TextField;
 
-class Main : public Sprite
+class Main : public Sprite, public StartupDecisions
 {
     Q_OBJECT
 public:
@@ -46,9 +48,21 @@ public:
 
     bool initialised() const { return m_initialised; }
 
+    // The saved-login store, created at start-up step 4 (also DATA_MANAGER); null before.
+    DataManager *dataManager() const { return m_dataManager; }
+
+    // The store's start-up decision (step 4).
+    void ShowEula() override;
+    void AutoLoginAccount(const SavedLoginRecord &record) override;
+    void ShowWelcome() override;
+    // The database could not be installed or opened: the cover says so instead of staying
+    // on "Checking Database".
+    void ShowStorageFailure(const QString &message) override;
+
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
+    void onConnectionChanged(Event &event);
     void init();
     void FitCover();
     void StartLoadingChain();
@@ -64,6 +78,7 @@ private:
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
     QPointer<StartupChain> m_chain;
+    QPointer<DataManager> m_dataManager;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;

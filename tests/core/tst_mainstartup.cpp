@@ -7,6 +7,7 @@
 #include "Stage.h"
 #include "TextField.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMainStartup : public QObject
@@ -17,6 +18,8 @@ private slots:
     void coverFollowsTheChainToTheDatabaseCheck()
     {
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
+        QTemporaryDir storage; // step 4 looks for the saved-login database here
+        qputenv("CORVANE_STORAGE_DIR", storage.path().toUtf8());
         GlobalVarContainer::Reset();
         ServiceProcess service;
         QVERIFY(service.start());
