@@ -5,12 +5,16 @@
 // for checks on machines without a screen (under xvfb-run).
 #include "Main.h"
 #include "Stage.h"
+#include "WebView.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    // Web views are made later, on demand, but their engine needs its flags before the
+    // application object exists.
+    WebView::prepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));

@@ -2,14 +2,17 @@
 
 #include "CV_Event.h"
 #include "DataManager.h"
+#include "AnalyticsClient.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
+#include "Sfx_btn.h"
 #include "Stage.h"
 #include "StartupChain.h"
 #include "TextField.h"
 #include "Tween.h"
+#include "UsageTracking.h"
 
 namespace {
 
@@ -215,10 +218,9 @@ void Main::SetCoverDetail(const QString &html)
 
 void Main::SetupTracking()
 {
-    // The usage-analytics client is created here with the analytics property id; it sends the
-    // launch event (category "App Actions", action "Launch", label "App Launched", value
-    // AFFILIATE_ID as it stands now), then the page view "/daily", then, on Android builds,
-    // reads the install referrer and applies CheckReferral.
+    // The analytics client with the property id: the launch event (value AFFILIATE_ID as it
+    // stands now), the page view "/daily", then on Android builds the install referrer.
+    m_analytics = UsageTracking::SetupTracking(this);
 }
 
 void Main::TrackPage(const QString &pageName)
@@ -228,13 +230,15 @@ void Main::TrackPage(const QString &pageName)
 
 void Main::SendPageView(const QString &path)
 {
-    // Hands the page view to the usage-analytics client created in SetupTracking().
-    Q_UNUSED(path);
+    if (m_analytics)
+        m_analytics->pageView(path);
 }
 
 void Main::PlayButtonSound()
 {
-    // Plays the short sound asset Sfx_btn through the sound player.
+    if (!m_sfxBtn)
+        m_sfxBtn = new Sfx_btn(this);
+    m_sfxBtn->play();
 }
 
 void Main::RemoveMe(DisplayObject *screen)

@@ -11,8 +11,9 @@
 
 #include <QPointer>
 
+class AnalyticsClient;
+class Sfx_btn;
 class Stage;
-
 class TextField;
 
 class Main : public Sprite, public StartupDecisions
@@ -79,6 +80,8 @@ private:
     QPointer<Sprite> m_cover;
     QPointer<StartupChain> m_chain;
     QPointer<DataManager> m_dataManager;
+    QPointer<AnalyticsClient> m_analytics;
+    QPointer<Sfx_btn> m_sfxBtn;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;
