@@ -23,6 +23,7 @@ struct Probe
     QUrl address;
     int timeoutMs = InternetMonitor::kProbeTimeoutMs;
     int done = 0;
+    bool reported = false; // the first verdict is always reported, later ones on a change
 };
 
 Probe &probe()
@@ -33,9 +34,11 @@ Probe &probe()
 
 void report(bool reachable)
 {
-    ++probe().done;
-    if (reachable == InternetMonitor::NET_AVAILABLE)
+    Probe &p = probe();
+    ++p.done;
+    if (p.reported && reachable == InternetMonitor::NET_AVAILABLE)
         return;
+    p.reported = true;
     InternetMonitor::NET_AVAILABLE = reachable;
     InternetMonitor::dispatchEvent(CV_Event(CV_Event::CONNECTION_CHANGED));
 }
@@ -85,6 +88,7 @@ void InternetMonitor::init(const QString &address, int intervalMs, int probeTime
     p.address = url;
     p.timeoutMs = qMax(1, probeTimeoutMs);
     p.done = 0;
+    p.reported = false;
     p.timer->setInterval(qMax(1, intervalMs));
     QObject::connect(p.timer, &QTimer::timeout, p.context, &probeOnce);
     p.timer->start();

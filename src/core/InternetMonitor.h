@@ -1,6 +1,7 @@
 // Watches whether the network is reachable by probing one web address (the probe address
 // setting) with a HEAD request on a timer, and raises CONNECTION_CHANGED on its class-level
-// source each time the verdict changes. Nothing else depends on it: Main only logs it.
+// source for the first verdict and then each time the verdict changes. Nothing else depends
+// on it: Main only logs it.
 #pragma once
 
 #include "ClassEventSource.h"

@@ -50,6 +50,8 @@ private slots:
         QTest::addRow("word in data") << QString(kReplyHead) + "<response><data>none</data></response>" << true
                                       << QString(kReplyHead) + "<response><data>none</data></response>" << "none" << 0 << "";
         QTest::addRow("word in root data") << "<data>incorrect</data>" << true << "incorrect" << "incorrect" << 0 << "";
+        QTest::addRow("word in data as a section") << "<response><data><![CDATA[ad1.jpg]]></data></response>" << true
+                                                   << "<response><data><![CDATA[ad1.jpg]]></data></response>" << "ad1.jpg" << 0 << "";
         QTest::addRow("empty list") << "<response><data></data></response>" << true
                                     << "<response><data></data></response>" << "" << 0 << "";
         QTest::addRow("list") << "<response><data><item><desc>one</desc></item><item><desc>two</desc></item></data></response>"
@@ -96,12 +98,35 @@ private slots:
         QVERIFY(ServiceReply::failed().items().isEmpty());
     }
 
-    void windowsLineEndsAreLineEndsAndLoneReturnsAreKept()
+    void lineEndsInTextMarkupAndSections_data()
     {
-        const ServiceReply r(QStringLiteral("<?xml version=\"1.0\"?>\r\n<response>\r\n<data><item><desc>a\rb\r\nc</desc></item></data>\r\n</response>\r\n"));
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("desc");
+        QTest::newRow("windows line ends, lone return in text")
+            << QStringLiteral("<?xml version=\"1.0\"?>\r\n<response>\r\n<data><item><desc>a\rb\r\nc</desc></item></data>\r\n</response>\r\n")
+            << QStringLiteral("a\rb\nc");
+        QTest::newRow("lone returns as the file's line ends")
+            << QStringLiteral("<?xml version=\"1.0\"?>\r<response>\r<data>\r<item>\r<desc>a\rb</desc>\r</item>\r</data>\r</response>\r")
+            << QStringLiteral("a\rb");
+        QTest::newRow("lone return inside a tag and an attribute")
+            << QStringLiteral("<response\rkind=\"x\ry\"><data><item\r><desc>ok</desc></item></data></response>")
+            << QStringLiteral("ok");
+        QTest::newRow("lone return inside a character-data section")
+            << QStringLiteral("<response><data><item><desc><![CDATA[one\rtwo <b>]]></desc></item></data></response>")
+            << QStringLiteral("one\rtwo <b>");
+        QTest::newRow("comment and empty element around the text")
+            << QStringLiteral("<!-- a\rnote --><response><data><br\r/><item><desc>x\ry</desc></item></data></response>")
+            << QStringLiteral("x\ry");
+    }
+
+    void lineEndsInTextMarkupAndSections()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, desc);
+        const ServiceReply r(reply);
         QVERIFY(r.isXml());
-        QCOMPARE(r.firstItemText(QStringLiteral("desc")), QStringLiteral("a\rb\nc"));
         QCOMPARE(r.items().size(), 1);
+        QCOMPARE(r.firstItemText(QStringLiteral("desc")), desc);
     }
 
     void successfulLoginCarriesTheAccountInAnItem()

@@ -76,7 +76,7 @@ private slots:
         QTRY_COMPARE(changes.states, QList<bool>{true});
     }
 
-    void anUnreachableAddressAtStartRaisesNothing()
+    void anUnreachableAddressAtStartIsReportedOnce()
     {
         quint16 port = 0;
         {
@@ -87,7 +87,9 @@ private slots:
         ChangeListener changes;
         InternetMonitor::init(QStringLiteral("http://127.0.0.1:%1/").arg(port), 20, 2000);
         QTRY_VERIFY(InternetMonitor::probesDone() >= 3);
-        QVERIFY(changes.states.isEmpty());
+        // The first verdict is a report of its own, even though it matches the initial state;
+        // the later ones, unchanged, raise nothing.
+        QCOMPARE(changes.states, QList<bool>{false});
         QVERIFY(!InternetMonitor::NET_AVAILABLE);
     }
 
