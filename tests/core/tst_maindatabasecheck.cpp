@@ -50,7 +50,7 @@ private slots:
         GlobalVarContainer::Reset();
         DebugLog::clear();
         ServiceProcess service;
-        QVERIFY(service.start());
+        QVERIFY(service.start(0, QStringLiteral(CORVANE_TEST_CONTENT)));
         service.useForClient();
 
         Stage stage;

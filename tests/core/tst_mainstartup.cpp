@@ -22,7 +22,7 @@ private slots:
         qputenv("CORVANE_STORAGE_DIR", storage.path().toUtf8());
         GlobalVarContainer::Reset();
         ServiceProcess service;
-        QVERIFY(service.start());
+        QVERIFY(service.start(0, QStringLiteral(CORVANE_TEST_CONTENT)));
         service.useForClient();
 
         Stage stage;
