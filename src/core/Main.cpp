@@ -143,11 +143,16 @@ void Main::FitCover()
 
 void Main::SetCoverTitle(const QString &html)
 {
+    SetCoverText(QStringLiteral("title_txt"), html);
+}
+
+void Main::SetCoverText(const QString &part, const QString &html)
+{
     if (!m_cover)
         return;
-    if (TextField *title = m_cover->textPart(QStringLiteral("title_txt"))) {
-        title->setAutoSize(TextField::AutoSize::Center);
-        title->setHtmlText(html);
+    if (TextField *field = m_cover->textPart(part)) {
+        field->setAutoSize(TextField::AutoSize::Center);
+        field->setHtmlText(html);
     }
     FitCover();
 }
@@ -207,13 +212,7 @@ void Main::ShowStorageFailure(const QString &message)
 
 void Main::SetCoverDetail(const QString &html)
 {
-    if (!m_cover)
-        return;
-    if (TextField *detail = m_cover->textPart(QStringLiteral("detail_txt"))) {
-        detail->setAutoSize(TextField::AutoSize::Center);
-        detail->setHtmlText(html);
-    }
-    FitCover();
+    SetCoverText(QStringLiteral("detail_txt"), html);
 }
 
 void Main::SetupTracking()

@@ -66,6 +66,8 @@ private:
     void onConnectionChanged(Event &event);
     void init();
     void FitCover();
+    // Fills the cover's text part `part` (centred) and fits the cover again.
+    void SetCoverText(const QString &part, const QString &html);
     void StartLoadingChain();
     // Step 4 of the start-up, reached when the chapters are in: the saved-login store's
     // database check (DataManager::CheckBaseStorage) is started here.
