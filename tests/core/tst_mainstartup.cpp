@@ -1,10 +1,8 @@
 // Main runs the start-up chain on its loading cover: the first resize starts it against the
 // real service, the cover shows each step's text and ends on "Checking Database".
 #include "GlobalVarContainer.h"
-#include "Main.h"
+#include "MainRun.h"
 #include "PhpUtility.h"
-#include "ServiceProcess.h"
-#include "Stage.h"
 #include "TextField.h"
 
 #include <QTemporaryDir>
@@ -20,15 +18,9 @@ private slots:
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
         QTemporaryDir storage; // step 4 looks for the saved-login database here
         qputenv("CORVANE_STORAGE_DIR", storage.path().toUtf8());
-        GlobalVarContainer::Reset();
-        ServiceProcess service;
-        QVERIFY(service.start(0, QStringLiteral(CORVANE_TEST_CONTENT)));
-        service.useForClient();
-
-        Stage stage;
-        stage.resize(600, 900);
-        Main main(&stage);
-        stage.show();
+        MainRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        Main &main = run.showMain();
         QTRY_VERIFY(main.initialised());
         QVERIFY(main.startupChain());
         TextField *title = main.cover()->textPart(QStringLiteral("title_txt"));
@@ -41,7 +33,7 @@ private slots:
 
         // A later resize does not start a second chain.
         StartupChain *chain = main.startupChain();
-        stage.resize(700, 1000);
+        run.stage->resize(700, 1000);
         QTRY_COMPARE(GlobalVarContainer::ScreenW, 700.0);
         QCOMPARE(main.startupChain(), chain);
         QCOMPARE(GlobalVarContainer::ALL_CHAPTERS.size(), 4);
