@@ -36,12 +36,8 @@ Main::Main(Stage *stage)
 
 void Main::onSetStageSize(Event &)
 {
-    if (!m_stage)
+    if (!TakeStageSize())
         return;
-    m_stageW = m_stage->stageWidth();
-    m_stageH = m_stage->stageHeight();
-    GlobalVarContainer::ScreenW = m_stageW;
-    GlobalVarContainer::ScreenH = m_stageH;
     FitCover();
     if (m_stageH > kLargeScreenHeight)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
@@ -96,14 +92,21 @@ void Main::onConnectionChanged(Event &)
                                                    : QStringLiteral("Network: not available"));
 }
 
-void Main::onResize(Event &)
+bool Main::TakeStageSize()
 {
     if (!m_stage)
-        return;
+        return false;
     m_stageW = m_stage->stageWidth();
     m_stageH = m_stage->stageHeight();
     GlobalVarContainer::ScreenW = m_stageW;
     GlobalVarContainer::ScreenH = m_stageH;
+    return true;
+}
+
+void Main::onResize(Event &)
+{
+    if (!TakeStageSize())
+        return;
     if (m_background) {
         m_background->setWidth(m_stageW);
         m_background->setHeight(m_stageH);

@@ -63,6 +63,8 @@ public:
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
+    // Reads the stage's size into the root's fields and ScreenW / ScreenH; false without a stage.
+    bool TakeStageSize();
     void onConnectionChanged(Event &event);
     void init();
     void FitCover();
