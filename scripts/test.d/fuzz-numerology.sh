@@ -6,22 +6,14 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$ROOT/scripts/test.d/lib/fuzz-common.bash"
 OUT="$ROOT/build-fuzz"
 RUN_SECONDS="${CORVANE_FUZZ_SECONDS:-60}"
 
-cmake -S "$ROOT/fuzz" -B "$OUT" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$OUT" --parallel "$(nproc)"
-
-mkdir -p "$OUT/corpus" "$OUT/artifacts"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-# New inputs go to build-fuzz/corpus; the seeds in fuzz/corpus are only read.
+fuzz_build "$ROOT/fuzz" "$OUT"
 # The fuzzer's own chatter goes to a log; on failure its tail is shown.
 LOG="$OUT/fuzz.log"
-if "$OUT/user_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=8192 -artifact_prefix="$OUT/artifacts/" -print_final_stats=1 \
-    "$OUT/corpus" "$ROOT/fuzz/corpus" > "$LOG" 2>&1; then
+if fuzz_run "$OUT" user_fuzzer "$RUN_SECONDS" "$ROOT/fuzz/corpus" > "$LOG" 2>&1; then
     echo "fuzz-numerology: no crash in $(grep -m1 -oE 'Done [0-9]+ runs' "$LOG" || echo "the") runs of ${RUN_SECONDS} s"
 else
     tail -n 60 "$LOG"

@@ -3,6 +3,7 @@
 #include "AccessCheck.h"
 #include "AccountStore.h"
 #include "Fields.h"
+#include "PersonFields.h"
 #include "Reply.h"
 #include "Router.h"
 
@@ -28,22 +29,6 @@ bool goodPassword(const std::string &password)
 bool goodCredentials(const std::string &address, const std::string &password)
 {
     return Fields::isEmail(address) && !password.empty() && password.size() <= Fields::kMaxPassword;
-}
-
-// Reads the six name fields; false when one is too long.
-bool readNames(const Request &r, Person &p)
-{
-    p.firstName = Fields::trimmed(r.field("first_name"));
-    p.middleName = Fields::trimmed(r.field("middle_name"));
-    p.lastName = Fields::trimmed(r.field("last_name"));
-    p.cfirstName = Fields::trimmed(r.field("cfirst_name"));
-    p.cmiddleName = Fields::trimmed(r.field("cmiddle_name"));
-    p.clastName = Fields::trimmed(r.field("clast_name"));
-    for (const std::string *s : {&p.firstName, &p.middleName, &p.lastName, &p.cfirstName, &p.cmiddleName, &p.clastName}) {
-        if (s->size() > Fields::kMaxName)
-            return false;
-    }
-    return true;
 }
 
 Reply::Item personItem(const Person &p)
@@ -115,7 +100,7 @@ std::string addUser(AccountStore &accounts, const Request &r)
     if (!goodCredentials(address, password))
         return invalid();
     Person p;
-    if (!readNames(r, p))
+    if (!PersonFields::readNames(r, p))
         return invalid();
     p.userName = Fields::trimmed(r.field("user_name"));
     const auto gender = Fields::integer(r.field("gender"));
@@ -136,7 +121,7 @@ std::string addUser(AccountStore &accounts, const Request &r)
 std::string editUserNames(AccountStore &accounts, const Request &r)
 {
     Person names;
-    if (!readNames(r, names))
+    if (!PersonFields::readNames(r, names))
         return invalid();
     const auto person = AccessCheck::ownedPerson(accounts, r, "id");
     if (!person)

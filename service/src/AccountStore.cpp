@@ -59,17 +59,28 @@ std::optional<long long> AccountStore::authenticate(const std::string &email, co
 AccountStore::Status AccountStore::createAccount(const std::string &email, const std::string &password,
                                                  long long affiliate)
 {
+    std::string hash;
+    std::unique_lock<std::recursive_mutex> guard;
+    if (const Status s = hashForNewEmail(email, password, hash, guard); s != Status::Ok)
+        return s;
+    const bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) VALUES (?, ?, ?, ?)",
+                              {email, hash, std::to_string(affiliate), Fields::now()});
+    return ok ? Status::Ok : Status::Failed;
+}
+
+AccountStore::Status AccountStore::hashForNewEmail(const std::string &email, const std::string &password,
+                                                  std::string &hash, std::unique_lock<std::recursive_mutex> &guard)
+{
     if (emailTaken(email))
         return Status::Duplicate; // answered before paying for a hash
-    const auto hash = m_hasher.hash(password);
-    if (!hash)
+    const auto hashed = m_hasher.hash(password);
+    if (!hashed)
         return Status::Failed;
-    auto guard = m_db.lock();
+    guard = m_db.lock();
     if (emailTaken(email))
         return Status::Duplicate;
-    const bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) VALUES (?, ?, ?, ?)",
-                              {email, *hash, std::to_string(affiliate), Fields::now()});
-    return ok ? Status::Ok : Status::Failed;
+    hash = *hashed;
+    return Status::Ok;
 }
 
 bool AccountStore::emailTaken(const std::string &email)
@@ -142,19 +153,15 @@ bool AccountStore::editNames(long long personId, const Person &n)
 
 AccountStore::Status AccountStore::movePerson(long long personId, const std::string &email, const std::string &password)
 {
-    if (emailTaken(email))
-        return Status::Duplicate;
-    const auto hash = m_hasher.hash(password);
-    if (!hash)
-        return Status::Failed;
-    auto guard = m_db.lock();
-    if (emailTaken(email))
-        return Status::Duplicate;
+    std::string hash;
+    std::unique_lock<std::recursive_mutex> guard;
+    if (const Status s = hashForNewEmail(email, password, hash, guard); s != Status::Ok)
+        return s;
     if (!m_db.begin())
         return Status::Failed;
     bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) "
                         "SELECT ?, ?, a.affiliate, ? FROM people p JOIN accounts a ON a.id = p.account_id WHERE p.id = ?",
-                        {email, *hash, Fields::now(), std::to_string(personId)});
+                        {email, hash, Fields::now(), std::to_string(personId)});
     int changes = 0;
     if (ok)
         ok = m_db.exec("UPDATE people SET account_id = ? WHERE id = ?",

@@ -4,6 +4,7 @@
 
 #include "Person.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ public:
                       const std::string &body);
 
 private:
+    // For a new account under `email`: the password's hash in `hash` and the database lock in
+    // `guard`. Duplicate when the address is taken (asked before paying for the hash and again
+    // under the lock), Failed when hashing failed.
+    Status hashForNewEmail(const std::string &email, const std::string &password, std::string &hash,
+                           std::unique_lock<std::recursive_mutex> &guard);
+
     Database &m_db;
     PasswordHasher &m_hasher;
 };

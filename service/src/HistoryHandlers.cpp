@@ -4,6 +4,7 @@
 #include "AccountStore.h"
 #include "Fields.h"
 #include "HistoryStore.h"
+#include "PersonFields.h"
 #include "Reply.h"
 #include "Router.h"
 
@@ -108,20 +109,13 @@ std::string addRelationship(AccountStore &accounts, HistoryStore &history, const
 {
     HistoryStore::Partner p;
     Person &q = p.person;
-    q.firstName = Fields::trimmed(r.field("first_name"));
-    q.middleName = Fields::trimmed(r.field("middle_name"));
-    q.lastName = Fields::trimmed(r.field("last_name"));
-    q.cfirstName = Fields::trimmed(r.field("cfirst_name"));
-    q.cmiddleName = Fields::trimmed(r.field("cmiddle_name"));
-    q.clastName = Fields::trimmed(r.field("clast_name"));
+    if (!PersonFields::readNames(r, q))
+        return invalid();
     q.userName = Fields::trimmed(r.field("user_name"));
     if (q.userName.empty())
         q.userName = "other"; // what the readings call a partner
-    for (const std::string *s : {&q.firstName, &q.middleName, &q.lastName, &q.cfirstName, &q.cmiddleName, &q.clastName,
-                                 &q.userName}) {
-        if (s->size() > Fields::kMaxName)
-            return invalid();
-    }
+    if (q.userName.size() > Fields::kMaxName)
+        return invalid();
     const auto dob = Fields::isoDate(r.field("dob"));
     const auto gender = r.field("gender").empty() ? std::optional<int>(0) : inRange(r.field("gender"), 0, 1);
     const auto type = inRange(r.field("report_type"), 0, 2);

@@ -230,24 +230,29 @@ void DataManager::onSaveNewAccountToDB(const QString &email, const QString &pass
                                        const QString &userName, bool saveInfo)
 {
     enqueue([this, email, password, userName, saveInfo] {
-        withKey(true, [=](const QByteArray &key) {
-            QString error;
-            const QString sealed = key.isEmpty() ? QString() : PasswordCipher::seal(password, key);
-            if (sealed.isEmpty()) {
-                error = QStringLiteral("no protected store: the login is not saved");
-                DebugLog::write(QStringLiteral("Saved logins: no protected store answered, so no "
-                                               "password is saved; sign in by hand next time"));
-            } else if (openDatabase(error)
-                       && execute(QStringLiteral("INSERT INTO Users (email, password, username, "
-                                                 "save_info) VALUES (?, ?, ?, ?)"),
-                                  {text(email), sealed, text(userName), saveInfo ? 1 : 0}, error)) {
-                error.clear();
-            } else {
-                logError(QStringLiteral("saving a login"), error);
-            }
-            complete(CV_Event::ACCOUNT_ADDED, error);
-        });
+        withKey(true, [=](const QByteArray &key) { insertLogin(key, email, password, userName, saveInfo); });
     });
+}
+
+// Seals the password with `key` and adds the login as a new row; without a key nothing is saved.
+void DataManager::insertLogin(const QByteArray &key, const QString &email, const QString &password,
+                              const QString &userName, bool saveInfo)
+{
+    QString error;
+    const QString sealed = key.isEmpty() ? QString() : PasswordCipher::seal(password, key);
+    if (sealed.isEmpty()) {
+        error = QStringLiteral("no protected store: the login is not saved");
+        DebugLog::write(QStringLiteral("Saved logins: no protected store answered, so no "
+                                       "password is saved; sign in by hand next time"));
+    } else if (openDatabase(error)
+               && execute(QStringLiteral("INSERT INTO Users (email, password, username, "
+                                         "save_info) VALUES (?, ?, ?, ?)"),
+                          {text(email), sealed, text(userName), saveInfo ? 1 : 0}, error)) {
+        error.clear();
+    } else {
+        logError(QStringLiteral("saving a login"), error);
+    }
+    complete(CV_Event::ACCOUNT_ADDED, error);
 }
 
 void DataManager::onCheckForNewAccount(const QString &email, const QString &password)
@@ -275,19 +280,7 @@ void DataManager::onCheckForNewAccount(const QString &email, const QString &pass
                 complete(CV_Event::ACCOUNT_UPDATED, error);
                 return;
             }
-            const QString sealed = key.isEmpty() ? QString() : PasswordCipher::seal(accountPassword, key);
-            if (sealed.isEmpty()) {
-                error = QStringLiteral("no protected store: the login is not saved");
-                DebugLog::write(QStringLiteral("Saved logins: no protected store answered, so no "
-                                               "password is saved; sign in by hand next time"));
-            } else if (execute(QStringLiteral("INSERT INTO Users (email, password, username, "
-                                              "save_info) VALUES (?, ?, '', 1)"),
-                               {text(accountEmail), sealed}, error)) {
-                error.clear();
-            } else {
-                logError(QStringLiteral("saving a login"), error);
-            }
-            complete(CV_Event::ACCOUNT_ADDED, error);
+            insertLogin(key, accountEmail, accountPassword, QStringLiteral(""), true);
         });
     });
 }

@@ -100,6 +100,8 @@ private:
 
     // Database helpers: each returns false and fills `error` on failure.
     bool openDatabase(QString &error);
+    void insertLogin(const QByteArray &key, const QString &email, const QString &password,
+                     const QString &userName, bool saveInfo);
     bool selectRows(const QString *email, QList<Row> &rows, QString &error);
     bool execute(const QString &sql, const QVariantList &values, QString &error);
     bool executeForRows(const QString &sql, const QList<qint64> &rowids,

@@ -36,12 +36,8 @@ Main::Main(Stage *stage)
 
 void Main::onSetStageSize(Event &)
 {
-    if (!m_stage)
+    if (!TakeStageSize())
         return;
-    m_stageW = m_stage->stageWidth();
-    m_stageH = m_stage->stageHeight();
-    GlobalVarContainer::ScreenW = m_stageW;
-    GlobalVarContainer::ScreenH = m_stageH;
     FitCover();
     if (m_stageH > kLargeScreenHeight)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
@@ -96,14 +92,21 @@ void Main::onConnectionChanged(Event &)
                                                    : QStringLiteral("Network: not available"));
 }
 
-void Main::onResize(Event &)
+bool Main::TakeStageSize()
 {
     if (!m_stage)
-        return;
+        return false;
     m_stageW = m_stage->stageWidth();
     m_stageH = m_stage->stageHeight();
     GlobalVarContainer::ScreenW = m_stageW;
     GlobalVarContainer::ScreenH = m_stageH;
+    return true;
+}
+
+void Main::onResize(Event &)
+{
+    if (!TakeStageSize())
+        return;
     if (m_background) {
         m_background->setWidth(m_stageW);
         m_background->setHeight(m_stageH);
@@ -143,11 +146,16 @@ void Main::FitCover()
 
 void Main::SetCoverTitle(const QString &html)
 {
+    SetCoverText(QStringLiteral("title_txt"), html);
+}
+
+void Main::SetCoverText(const QString &part, const QString &html)
+{
     if (!m_cover)
         return;
-    if (TextField *title = m_cover->textPart(QStringLiteral("title_txt"))) {
-        title->setAutoSize(TextField::AutoSize::Center);
-        title->setHtmlText(html);
+    if (TextField *field = m_cover->textPart(part)) {
+        field->setAutoSize(TextField::AutoSize::Center);
+        field->setHtmlText(html);
     }
     FitCover();
 }
@@ -207,13 +215,7 @@ void Main::ShowStorageFailure(const QString &message)
 
 void Main::SetCoverDetail(const QString &html)
 {
-    if (!m_cover)
-        return;
-    if (TextField *detail = m_cover->textPart(QStringLiteral("detail_txt"))) {
-        detail->setAutoSize(TextField::AutoSize::Center);
-        detail->setHtmlText(html);
-    }
-    FitCover();
+    SetCoverText(QStringLiteral("detail_txt"), html);
 }
 
 void Main::SetupTracking()

@@ -63,9 +63,13 @@ public:
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
+    // Reads the stage's size into the root's fields and ScreenW / ScreenH; false without a stage.
+    bool TakeStageSize();
     void onConnectionChanged(Event &event);
     void init();
     void FitCover();
+    // Fills the cover's text part `part` (centred) and fits the cover again.
+    void SetCoverText(const QString &part, const QString &html);
     void StartLoadingChain();
     // Step 4 of the start-up, reached when the chapters are in: the saved-login store's
     // database check (DataManager::CheckBaseStorage) is started here.

@@ -1,8 +1,8 @@
 #include "ServiceChannel.h"
 
 #include "DebugLog.h"
+#include "TransportPolicy.h"
 
-#include <QHostAddress>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -38,16 +38,7 @@ QString ServiceChannel::attemptAddress(const QString &baseAddress, const QString
 
 bool ServiceChannel::isAllowedBase(const QString &baseAddress)
 {
-    const QUrl url(baseAddress, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    QHostAddress host;
-    return host.setAddress(url.host()) && host.isLoopback();
+    return TransportPolicy::isAllowed(QUrl(baseAddress, QUrl::StrictMode));
 }
 
 void ServiceChannel::post(const ServiceRequest &request, const QString &baseAddress, quint64 mark)

@@ -42,7 +42,7 @@ public:
 
     // The address of one attempt: base + script + "?ran=" + a whole number 0..9,999,999.
     static QString attemptAddress(const QString &baseAddress, const QString &script);
-    // https, or plain http to a loopback address (127.0.0.0/8, ::1) only.
+    // https, or plain http to a loopback address (127.0.0.0/8, ::1) only: TransportPolicy.
     static bool isAllowedBase(const QString &baseAddress);
 
 private:

@@ -20,11 +20,6 @@ double crunch(double n)
     return GlobalNumUtilities::CrunchNumbers(n);
 }
 
-bool isMaster(double n)
-{
-    return n == 11 || n == 22 || n == 33;
-}
-
 QString joinNumbers(const QList<double> &values)
 {
     QStringList parts;
@@ -40,11 +35,11 @@ void reduceCoreNumber(double sum, double &value, QString &text)
 {
     text = NumberText(sum);
     double v = sum;
-    double kept = isMaster(sum) ? sum : kNaN;
+    double kept = GlobalNumUtilities::IsMasterNumber(sum) ? sum : kNaN;
     while (v > 9) {
         v = crunch(v);
         text += QLatin1Char('/') + NumberText(v);
-        if (std::isnan(kept) && isMaster(v))
+        if (std::isnan(kept) && GlobalNumUtilities::IsMasterNumber(v))
             kept = v;
     }
     value = std::isnan(kept) ? v : kept;
@@ -76,9 +71,9 @@ void reducePlane(double sum, double &value, QString &text)
         if (stages.last() > 9)
             stages.append(crunch(stages.last()));
     }
-    if (isMaster(sum))
+    if (GlobalNumUtilities::IsMasterNumber(sum))
         value = sum;
-    else if (stages.size() > 1 && isMaster(stages[1]))
+    else if (stages.size() > 1 && GlobalNumUtilities::IsMasterNumber(stages[1]))
         value = stages[1];
     else
         value = stages.last();
@@ -395,9 +390,9 @@ void CoreNameModule::GetNameNumbers(NameObject &str, bool isBirth)
         if (fullName)
             fullName->append(v);
     }
-    str.VOWEL_VALUE = isMaster(vowels) ? vowels : crunch(vowels);
-    str.CONST_VALUE = isMaster(consonants) ? consonants : crunch(consonants);
-    str.TOTAL_VALUE = isMaster(total) ? total : crunch(total);
+    str.VOWEL_VALUE = GlobalNumUtilities::IsMasterNumber(vowels) ? vowels : crunch(vowels);
+    str.CONST_VALUE = GlobalNumUtilities::IsMasterNumber(consonants) ? consonants : crunch(consonants);
+    str.TOTAL_VALUE = GlobalNumUtilities::IsMasterNumber(total) ? total : crunch(total);
     str.ALL_VALUES_ARRAY = values;
     str.CreateNameValues();
 }

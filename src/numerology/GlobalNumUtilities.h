@@ -22,4 +22,7 @@ public:
     // 11 and 22 unchanged; otherwise up to three passes, stopping at a result below 10 or
     // at 11 or 22.
     static double GetLifeNumber(double n);
+
+    // 11, 22 and 33: the values the core numbers and life paths keep unreduced.
+    static bool IsMasterNumber(double n) { return n == 11 || n == 22 || n == 33; }
 };

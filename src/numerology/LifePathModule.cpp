@@ -18,11 +18,6 @@ double crunch(double n)
     return GlobalNumUtilities::CrunchNumbers(n);
 }
 
-bool isMaster(double n)
-{
-    return n == 11 || n == 22 || n == 33;
-}
-
 // The numbers that a life path keeps when its sum or its first pass is one of them.
 bool isKeptLifePath(double n)
 {
@@ -33,7 +28,7 @@ bool isKeptLifePath(double n)
 // second while still over 9, with no master tested after a pass (38 gives 2).
 double reducePinnacle(double sum)
 {
-    if (sum <= 9 || isMaster(sum))
+    if (sum <= 9 || GlobalNumUtilities::IsMasterNumber(sum))
         return sum;
     double v = crunch(sum);
     if (v > 9)
@@ -127,9 +122,9 @@ void LifePathModule::GenerateBirthDateValues()
             continue;
         u.YEAR_VALUE_STRING += QLatin1Char('/') + NumberText(passes[i]);
     }
-    if (!passes.isEmpty() && isMaster(passes[0]))
+    if (!passes.isEmpty() && GlobalNumUtilities::IsMasterNumber(passes[0]))
         u.YEAR_VALUE = passes[0];
-    else if (passes.size() > 1 && isMaster(passes[1]))
+    else if (passes.size() > 1 && GlobalNumUtilities::IsMasterNumber(passes[1]))
         u.YEAR_VALUE = passes[1];
     else
         u.YEAR_VALUE = v;

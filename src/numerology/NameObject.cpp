@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isMaster(double n)
-{
-    return n == 11 || n == 22 || n == 33;
-}
-
 // A value over 9 takes up to two passes; a master number met in the value itself or after
 // the first pass stays. The text records every stage.
 void reduceValue(double &value, QString &text)
@@ -30,9 +25,9 @@ void reduceValue(double &value, QString &text)
         last = GlobalNumUtilities::CrunchNumbers(first);
         text += QLatin1Char('/') + QString::number(last);
     }
-    if (isMaster(value))
+    if (GlobalNumUtilities::IsMasterNumber(value))
         return;
-    value = isMaster(first) ? first : last;
+    value = GlobalNumUtilities::IsMasterNumber(first) ? first : last;
 }
 
 } // namespace

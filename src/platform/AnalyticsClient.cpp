@@ -2,8 +2,8 @@
 
 #include "DebugLog.h"
 #include "Settings.h"
+#include "TransportPolicy.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -52,15 +52,7 @@ QString AnalyticsClient::clientId()
 
 bool AnalyticsClient::isAllowedCollector(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    QHostAddress host;
-    return host.setAddress(url.host()) && host.isLoopback();
+    return TransportPolicy::isAllowed(url);
 }
 
 QByteArray AnalyticsClient::encodeForm(const Fields &fields)

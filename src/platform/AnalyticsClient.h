@@ -36,7 +36,7 @@ public:
 
     // The random client id of this run, shared by every client.
     static QString clientId();
-    // https anywhere, or http to 127.0.0.0/8 or ::1.
+    // https anywhere, or http to 127.0.0.0/8 or ::1: TransportPolicy.
     static bool isAllowedCollector(const QUrl &url);
     // The form body of a hit: every key and value percent-encoded.
     static QByteArray encodeForm(const Fields &fields);

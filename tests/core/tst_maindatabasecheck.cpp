@@ -4,9 +4,7 @@
 #include "DataManager.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
-#include "Main.h"
-#include "ServiceProcess.h"
-#include "Stage.h"
+#include "MainRun.h"
 #include "TextField.h"
 
 #include <QTemporaryDir>
@@ -47,16 +45,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("no database here ").repeated(100));
         }
-        GlobalVarContainer::Reset();
         DebugLog::clear();
-        ServiceProcess service;
-        QVERIFY(service.start());
-        service.useForClient();
-
-        Stage stage;
-        stage.resize(600, 900);
-        Main main(&stage);
-        stage.show();
+        MainRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        Main &main = run.showMain();
         QTRY_VERIFY_WITH_TIMEOUT(main.dataManager(), 20000);
         QCOMPARE(GlobalVarContainer::DATA_MANAGER.data(), static_cast<QObject *>(main.dataManager()));
         QTRY_VERIFY(DebugLog::recent().join('\n').contains(logLine));

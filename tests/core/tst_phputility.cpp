@@ -70,7 +70,7 @@ private slots:
     void initTestCase()
     {
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
-        QVERIFY(m_service.start());
+        QVERIFY(m_service.start(0, QStringLiteral(CORVANE_TEST_CONTENT)));
     }
 
     void init()
@@ -287,7 +287,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(countLines("Error caught: ") >= 2, 10000);
         QCOMPARE(c.calls, 0);
         ServiceProcess late;
-        QVERIFY(late.start(port));
+        QVERIFY(late.start(port, QStringLiteral(CORVANE_TEST_CONTENT)));
         QTRY_COMPARE_WITH_TIMEOUT(c.calls, 1, 15000);
         QCOMPARE(c.titles, QStringList({"About Corvane"}));
         QCOMPARE(PhpUtility::pendingRequests(), 0);

@@ -66,7 +66,7 @@ private slots:
     void fillsTheStartUpDataInOrder()
     {
         ServiceProcess service;
-        QVERIFY(service.start());
+        QVERIFY(service.start(0, QStringLiteral(CORVANE_TEST_CONTENT)));
         service.useForClient();
 
         CoverLog log;
@@ -146,7 +146,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(DebugLog::recent().count("PhpUtility (general): posting pages_admin.php ui=getpages") >= 2, 10000);
 
         ServiceProcess late;
-        QVERIFY(late.start(port));
+        QVERIFY(late.start(port, QStringLiteral(CORVANE_TEST_CONTENT)));
         QTRY_VERIFY_WITH_TIMEOUT(checked, 15000);
         QCOMPARE(chain.step(), StartupChain::CheckingDatabase);
         QCOMPARE(log.titles.last(), StartupChain::CHECKING_DATABASE);

@@ -2,8 +2,8 @@
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "ServiceProcess.h"
 #include "Settings.h"
-#include "TestService.h"
 #include "UsageTracking.h"
 
 #include <QTcpServer>
@@ -28,16 +28,15 @@ private slots:
     void unreachableCollectorIsLoggedAndQueueGoesOn();
 
 private:
-    QList<QMap<QString, QString>> hits() { return m_service.items(QStringLiteral("/collect/recent")); }
+    QList<QMap<QString, QString>> hits() { return m_service.get(QStringLiteral("/collect/recent")).textItems(); }
     QString collector() const { return m_service.address(QStringLiteral("/collect")).toString(); }
 
-    TestService m_service;
+    ServiceProcess m_service;
 };
 
 void TestAnalytics::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_service.start(error), qPrintable(error));
+    QVERIFY2(m_service.start(), m_service.output().constData());
     qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
 }
 
@@ -165,7 +164,7 @@ void TestAnalytics::refusedCollectorSendsNothing()
 {
     QFETCH(QString, address);
     const int before = hits().size();
-    AnalyticsClient client(QStringLiteral("CV-TEST-7"), address.arg(m_service.baseAddress().port()));
+    AnalyticsClient client(QStringLiteral("CV-TEST-7"), address.arg(m_service.port()));
     client.pageView(QStringLiteral("/daily"));
     QVERIFY(client.collector().isEmpty());
     QCOMPARE(client.pendingCount(), 0);

@@ -41,7 +41,7 @@ private:
     QString m_content;
     std::unique_ptr<ServiceProcess> m_svc;
 
-    ServiceReply app(const QString &ui, FieldList fields)
+    ServiceAnswer app(const QString &ui, FieldList fields)
     {
         fields.prepend({"ui", ui});
         return m_svc->post(kApp, fields);
@@ -60,9 +60,7 @@ private:
 
     void restart()
     {
-        m_svc->stop();
-        m_svc = std::make_unique<ServiceProcess>();
-        QVERIFY(m_svc->start(m_data, m_content));
+        QVERIFY2(m_svc->restart(), m_svc->output().constData());
     }
 
 private slots:
@@ -90,15 +88,15 @@ private slots:
         QVERIFY(app("add_account", ann + FieldList{{"affiliate", "0"}}).isWord("duplicate"));
         QVERIFY(app("add_account", login("ANN@example.org", "other-pass") + FieldList{{"affiliate", "0"}}).isWord("duplicate"));
 
-        const ServiceReply good = app("get_account", ann);
+        const ServiceAnswer good = app("get_account", ann);
         const QString accountId = good.root().firstChildElement("item").firstChildElement("id").text();
         QVERIFY2(accountId.toInt() > 0, good.body.constData());
-        const ServiceReply bad = app("get_account", login("ann@example.org", "sesame-2"));
+        const ServiceAnswer bad = app("get_account", login("ann@example.org", "sesame-2"));
         QVERIFY(bad.root().firstChildElement("data").text().isEmpty());
         QVERIFY(bad.root().firstChildElement("item").isNull());
 
         QCOMPARE(app("get_users", login("ann@example.org", "wrong-one")).dataText(), QString("incorrect"));
-        const ServiceReply empty = app("get_users", ann);
+        const ServiceAnswer empty = app("get_users", ann);
         QVERIFY(empty.isEmptyList());
 
         // A person, with every field of the people list in its form.
@@ -220,7 +218,7 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(QString, password);
-        const ServiceReply r = app("add_account", login(email, password));
+        const ServiceAnswer r = app("add_account", login(email, password));
         QVERIFY(!r.isWord("success") && !r.isWord("duplicate"));
         QCOMPARE(app("get_users", login(email, password)).dataText(), QString("none"));
     }
@@ -370,7 +368,7 @@ private slots:
         const QList<FieldList> strangers = {login("eve@example.org", "eve-pass"), FieldList{},
                                             login("ann@example.org", "wrong-pass"), login("ann@example.org", "")};
         for (const FieldList &who : strangers) {
-            const ServiceReply r = app(ui, request + who);
+            const ServiceAnswer r = app(ui, request + who);
             QCOMPARE(r.status, 200);
             if (failure == "list")
                 QVERIFY2(r.isEmptyList(), r.body.constData());
@@ -385,7 +383,7 @@ private slots:
         QCOMPARE(app("get_relationships", FieldList{{"uid", annId}} + ann).items().size(), 1);
         QCOMPARE(app("get_reflection_reports", FieldList{{"uid", annId}} + ann).items().size(), 1);
         // The owner's own request is carried out (a forecast without a text is an empty list).
-        const ServiceReply own = app(ui, request + ann);
+        const ServiceAnswer own = app(ui, request + ann);
         if (failure == "word")
             QVERIFY2(own.isWord("success"), own.body.constData());
         else if (ui != "forecast")
@@ -458,8 +456,7 @@ private slots:
                         .isWord("success"));
         }
         m_svc->kill(); // SIGKILL: no chance to flush anything after the last answer
-        m_svc = std::make_unique<ServiceProcess>();
-        QVERIFY(m_svc->start(m_data, m_content));
+        QVERIFY(m_svc->restart());
         const auto names = app("get_name_reports", FieldList{{"uid", id}} + ann).items();
         QCOMPARE(names.size(), 20);
         QCOMPARE(names.last().value("uname").toString(), QString("Name 19"));
@@ -485,7 +482,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(int, status);
-        const ServiceReply r = m_svc->postRaw(path, body);
+        const ServiceAnswer r = m_svc->postRaw(path, body);
         QCOMPARE(r.status, status);
         if (status == 200) {
             QVERIFY2(!r.isWord("success"), r.body.constData());
@@ -516,7 +513,7 @@ private slots:
                                "&middle_name=&last_name=Line%0D%0ABreak&cfirst_name=&cmiddle_name=&clast_name="
                                "&dob=2001-1-1&gender=0&user_name=odd";
         QVERIFY(m_svc->postRaw(kApp, raw).isWord("success"));
-        const ServiceReply list = app("get_users", ann);
+        const ServiceAnswer list = app("get_users", ann);
         QVERIFY2(!list.root().isNull(), list.body.constData());
         const auto all = list.items();
         QCOMPARE(all.size(), 2);

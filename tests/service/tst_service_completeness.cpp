@@ -46,7 +46,7 @@ struct ParsedReply
     QList<Item> items;
 };
 
-ParsedReply parse(const ServiceReply &reply)
+ParsedReply parse(const ServiceAnswer &reply)
 {
     ParsedReply r;
     r.status = reply.status;
@@ -171,7 +171,7 @@ private:
             QNetworkReply *reply = send(line.script, fieldsOf(line));
             m_inFlight.insert(reply);
             connect(reply, &QNetworkReply::finished, this, [this, reply, key = line.requestKey()]() {
-                m_replies.insert(key, parse(ServiceReply{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()}));
+                m_replies.insert(key, parse(ServiceAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()}));
                 m_inFlight.remove(reply);
                 reply->deleteLater();
                 pump();
@@ -182,7 +182,7 @@ private:
     bool pictureAt(const QString &address)
     {
         if (!m_pictures.contains(address)) {
-            const ServiceReply reply = m_service.get(QUrl(address));
+            const ServiceAnswer reply = m_service.get(QUrl(address));
             m_pictures.insert(address, reply.status == 200 && isJpegPicture(reply.body));
         }
         return m_pictures.value(address);
@@ -302,16 +302,16 @@ private slots:
         // An account with one person, for the requests that name a person.
         QVERIFY(m_service.post("app_admin.php", {{"ui", "add_account"}, {"email", m_email}, {"password", m_password},
                                                   {"affiliate", "0"}}).isWord("success"));
-        const ServiceReply login = m_service.post("app_admin.php", {{"ui", "get_account"}, {"email", m_email}, {"password", m_password}});
+        const ServiceAnswer login = m_service.post("app_admin.php", {{"ui", "get_account"}, {"email", m_email}, {"password", m_password}});
         const QString accountId = login.root().firstChildElement("item").firstChildElement("id").text();
         QVERIFY2(!accountId.isEmpty(), login.body.constData());
-        const ServiceReply added = m_service.post("app_admin.php", {{"ui", "add_user"}, {"first_name", "Ada"}, {"middle_name", "Mae"},
+        const ServiceAnswer added = m_service.post("app_admin.php", {{"ui", "add_user"}, {"first_name", "Ada"}, {"middle_name", "Mae"},
                                             {"last_name", "Lovell"}, {"cfirst_name", "Ada"}, {"cmiddle_name", ""},
                                             {"clast_name", "Lovell"}, {"dob", "1985-7-14"}, {"gender", "1"},
                                             {"user_name", "ada"}, {"aid", accountId}, {"email", m_email},
                                             {"password", m_password}, {"vendor", "9"}});
         QVERIFY2(added.isWord("success"), added.body.constData());
-        const ServiceReply people = m_service.post("app_admin.php", {{"ui", "get_users"}, {"email", m_email}, {"password", m_password}});
+        const ServiceAnswer people = m_service.post("app_admin.php", {{"ui", "get_users"}, {"email", m_email}, {"password", m_password}});
         QCOMPARE(people.items().size(), 1);
         m_personId = people.items().first().value("id").toString();
         QVERIFY(!m_personId.isEmpty());
@@ -429,7 +429,7 @@ private slots:
     // same request gets no text, so the lines above really passed the access check.
     void forecastNeedsTheOwnersPassword()
     {
-        const ServiceReply denied = m_service.post("app_admin.php", {{"ui", "forecast"}, {"email", m_email}, {"password", "not-the-password"},
+        const ServiceAnswer denied = m_service.post("app_admin.php", {{"ui", "forecast"}, {"email", m_email}, {"password", "not-the-password"},
                                              {"id", m_personId}, {"month", "3"}, {"day", "5"}, {"daily", "0"}, {"num", "3"}});
         QCOMPARE(denied.status, 200);
         QVERIFY(!denied.root().isNull());

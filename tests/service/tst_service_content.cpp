@@ -48,7 +48,7 @@ private:
     QByteArray m_picture;
     std::unique_ptr<ServiceProcess> m_svc;
 
-    ServiceReply call(const QString &script, const FieldList &fields) { return m_svc->post(script, fields); }
+    ServiceAnswer call(const QString &script, const FieldList &fields) { return m_svc->post(script, fields); }
 
 private slots:
     void initTestCase()
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(FieldList, fields);
         QFETCH(QString, desc);
-        const ServiceReply r = call("profile_builder.php", fields);
+        const ServiceAnswer r = call("profile_builder.php", fields);
         QCOMPARE(r.status, 200);
         const auto items = r.items();
         if (desc.isEmpty()) {
@@ -106,7 +106,7 @@ private slots:
 
     void textsKeepMarkupAndLineBreaks()
     {
-        const ServiceReply r = call("profile_builder.php", {{"ui", "getprofile"}, {"ref", "1"}, {"num", "7"}});
+        const ServiceAnswer r = call("profile_builder.php", {{"ui", "getprofile"}, {"ref", "1"}, {"num", "7"}});
         const auto items = r.items();
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.first().value("title").toString(), QString("Life Path 7"));
@@ -153,9 +153,9 @@ private slots:
 
     void advertIsTheTextOfData()
     {
-        const ServiceReply r = call("app_admin.php", {{"ui", "get_ad"}});
+        const ServiceAnswer r = call("app_admin.php", {{"ui", "get_ad"}});
         QCOMPARE(r.dataText(), QString("banner.png"));
-        const ServiceReply pic = m_svc->get(m_svc->base().resolved(QUrl("ads/" + r.dataText())));
+        const ServiceAnswer pic = m_svc->get(m_svc->base().resolved(QUrl("ads/" + r.dataText())));
         QCOMPARE(pic.status, 200);
         QCOMPARE(pic.body, m_picture);
     }
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(int, status);
         const QUrl url(m_svc->base().toString() + address, QUrl::TolerantMode);
-        const ServiceReply r = m_svc->get(url);
+        const ServiceAnswer r = m_svc->get(url);
         QCOMPARE(r.status, status);
         if (status == 200)
             QCOMPARE(r.body, m_picture);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(m_svc->postRaw(collect.toString(), "v=1&tid=UA-TEST&cid=c1&t=pageview&dp=%2Fdaily").status, 200);
         QCOMPARE(m_svc->postRaw(collect.toString(), "v=1&tid=UA-TEST&cid=c1&t=shout").status, 400);
         QCOMPARE(m_svc->postRaw(collect.toString(), "v=1&cid=c1&t=event").status, 400);
-        const ServiceReply recent = m_svc->get(m_svc->root().resolved(QUrl("collect/recent")));
+        const ServiceAnswer recent = m_svc->get(m_svc->root().resolved(QUrl("collect/recent")));
         QCOMPARE(recent.status, 200);
         QDomDocument doc;
         QVERIFY(doc.setContent(recent.body));

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QStringList, need);
         if (owner)
             fields += FieldList{{"id", m_personId}} + m_owner;
-        const ServiceReply r = m_svc->post(script, fields);
+        const ServiceAnswer r = m_svc->post(script, fields);
         QCOMPARE(r.status, 200);
         QVERIFY2(!r.root().isNull(), r.body.left(300).constData());
         if (shape == "empty") {
@@ -168,7 +168,7 @@ private slots:
             addresses << m_svc->base().toString() + "/news_images/" + text(item, "path");
         addresses << m_svc->base().toString() + "ads/" + m_svc->post("app_admin.php", {{"ui", "get_ad"}}).dataText();
         for (const QString &address : addresses) {
-            const ServiceReply pic = m_svc->get(QUrl(address));
+            const ServiceAnswer pic = m_svc->get(QUrl(address));
             QCOMPARE(pic.status, 200);
             QVERIFY2(pic.body.startsWith("\x89PNG") || pic.body.startsWith("\xFF\xD8"), qPrintable(address));
         }
