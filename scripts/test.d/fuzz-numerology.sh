@@ -11,12 +11,4 @@ OUT="$ROOT/build-fuzz"
 RUN_SECONDS="${CORVANE_FUZZ_SECONDS:-60}"
 
 fuzz_build "$ROOT/fuzz" "$OUT"
-# The fuzzer's own chatter goes to a log; on failure its tail is shown.
-LOG="$OUT/fuzz.log"
-if fuzz_run "$OUT" user_fuzzer "$RUN_SECONDS" "$ROOT/fuzz/corpus" > "$LOG" 2>&1; then
-    echo "fuzz-numerology: no crash in $(grep -m1 -oE 'Done [0-9]+ runs' "$LOG" || echo "the") runs of ${RUN_SECONDS} s"
-else
-    tail -n 60 "$LOG"
-    echo "fuzz-numerology: FAILED (inputs kept in $OUT/artifacts/)"
-    exit 1
-fi
+fuzz_check fuzz-numerology "$OUT" user_fuzzer "$RUN_SECONDS" "$ROOT/fuzz/corpus"

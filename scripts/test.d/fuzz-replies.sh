@@ -11,4 +11,4 @@ OUT="$ROOT/build-fuzz-replies"
 RUN_SECONDS="${CORVANE_FUZZ_SECONDS:-30}"
 
 fuzz_build "$ROOT/fuzz/replies" "$OUT"
-fuzz_run "$OUT" reply_fuzzer "$RUN_SECONDS" "$ROOT/fuzz/replies/corpus"
+fuzz_check fuzz-replies "$OUT" reply_fuzzer "$RUN_SECONDS" "$ROOT/fuzz/replies/corpus"

@@ -22,3 +22,17 @@ fuzz_run() {
         -max_len=8192 -artifact_prefix="$out/artifacts/" -print_final_stats=1 \
         "$out/corpus" "$seeds"
 }
+
+# fuzz_check NAME OUT_DIR TARGET SECONDS SEED_DIR: fuzz_run with the fuzzer's chatter kept in
+# OUT_DIR/fuzz.log; prints one line of summary, or the log's tail and fails.
+fuzz_check() {
+    local name="$1" out="$2" log="$2/fuzz.log" runs
+    if fuzz_run "$out" "$3" "$4" "$5" > "$log" 2>&1; then
+        runs=$(grep -m1 -oE 'Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' || echo "?")
+        echo "$name: no crash in $runs runs over $4 s"
+    else
+        tail -n 60 "$log"
+        echo "$name: FAILED (inputs kept in $out/artifacts/)"
+        return 1
+    fi
+}
