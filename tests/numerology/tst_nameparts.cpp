@@ -66,8 +66,10 @@ void TestNameParts::namePart_data()
     QTest::newRow("raw total 199 gives 1")
         << QString(22, 'i') + "a" << "I" + QString(21, 'i') + "a" << 1.0 << 0.0 << 1.0
         << (QList<double>(22, 9) << 1);
-    QTest::newRow("vowel sum 22 kept") << "iie" << "Iie" << 5.0 << 0.0 << 5.0
-                                       << QList<double>{9, 9, 5};
+    QTest::newRow("vowel sum 23 takes one pass") << "iie" << "Iie" << 5.0 << 0.0 << 5.0
+                                                 << QList<double>{9, 9, 5};
+    QTest::newRow("vowel sum 22 kept") << "iiaaaa" << "Iiaaaa" << 22.0 << 0.0 << 22.0
+                                       << QList<double>{9, 9, 1, 1, 1, 1};
     QTest::newRow("Cyrillic letters count nothing")
         << QString::fromUtf8("Иван") << QString::fromUtf8("Иван") << 0.0 << 0.0 << 0.0
         << QList<double>{};
