@@ -5,7 +5,7 @@
 
 namespace AccessCheck {
 
-std::optional<long long> ownedPerson(AccountStore &accounts, const Request &request, const std::string &idField,
+std::optional<OwnedPerson> ownedPerson(AccountStore &accounts, const Request &request, const std::string &idField,
                                      const std::string &emailField, const std::string &passwordField)
 {
     const auto personId = Fields::integer(request.field(idField));
@@ -18,7 +18,7 @@ std::optional<long long> ownedPerson(AccountStore &accounts, const Request &requ
     const auto accountId = accounts.authenticate(email, password);
     if (!accountId || !accounts.ownsPerson(*accountId, *personId))
         return std::nullopt;
-    return personId;
+    return OwnedPerson{*personId, *accountId};
 }
 
 } // namespace AccessCheck

@@ -11,9 +11,16 @@ class AccountStore;
 
 namespace AccessCheck {
 
-// The person id of field `idField` when the request's `emailField` and `passwordField` sign in
-// to the account that owns that person; nothing otherwise.
-std::optional<long long> ownedPerson(AccountStore &accounts, const Request &request, const std::string &idField,
+struct OwnedPerson
+{
+    long long personId;
+    long long accountId; // the owner at the moment of the check
+};
+
+// The person of field `idField` and its owner, when the request's `emailField` and
+// `passwordField` sign in to the account that owns that person; nothing otherwise. Writes
+// bind the owner again, so a person moved meanwhile is not changed on the old owner's word.
+std::optional<OwnedPerson> ownedPerson(AccountStore &accounts, const Request &request, const std::string &idField,
                                      const std::string &emailField = "email",
                                      const std::string &passwordField = "password");
 

@@ -126,7 +126,7 @@ std::string editUserNames(AccountStore &accounts, const Request &r)
     const auto person = AccessCheck::ownedPerson(accounts, r, "id");
     if (!person)
         return invalid();
-    return accounts.editNames(*person, names) ? success() : invalid();
+    return accounts.editNames(person->personId, person->accountId, names) ? success() : invalid();
 }
 
 std::string editAllUsersLogin(AccountStore &accounts, const Request &r)
@@ -158,7 +158,7 @@ std::string editUserLogin(AccountStore &accounts, const Request &r)
     const auto person = AccessCheck::ownedPerson(accounts, r, "id", "oldemail", "oldpass");
     if (!person)
         return invalid();
-    switch (accounts.movePerson(*person, newAddress, newPassword)) {
+    switch (accounts.movePerson(person->personId, person->accountId, newAddress, newPassword)) {
     case AccountStore::Status::Ok: return success();
     case AccountStore::Status::Duplicate: return Reply::bareWord("duplicate");
     default: return invalid();
@@ -178,7 +178,7 @@ std::string deleteUser(AccountStore &accounts, const Request &r)
     const auto person = AccessCheck::ownedPerson(accounts, r, "id");
     if (!person)
         return invalid();
-    return accounts.deletePerson(*person) ? success() : invalid();
+    return accounts.deletePerson(person->personId, person->accountId) ? success() : invalid();
 }
 
 std::string sendEmail(AccountStore &accounts, const Request &r)

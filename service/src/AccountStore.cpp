@@ -140,18 +140,19 @@ std::optional<long long> AccountStore::addPerson(long long accountId, const Pers
     return m_db.lastInsertId();
 }
 
-bool AccountStore::editNames(long long personId, const Person &n)
+bool AccountStore::editNames(long long personId, long long ownerId, const Person &n)
 {
     int changes = 0;
     const bool ok = m_db.exec("UPDATE people SET first_name = ?, middle_name = ?, last_name = ?, cfirst_name = ?, "
-                              "cmiddle_name = ?, clast_name = ? WHERE id = ?",
+                              "cmiddle_name = ?, clast_name = ? WHERE id = ? AND account_id = ?",
                               {n.firstName, n.middleName, n.lastName, n.cfirstName, n.cmiddleName, n.clastName,
-                               std::to_string(personId)},
+                               std::to_string(personId), std::to_string(ownerId)},
                               &changes);
     return ok && changes == 1;
 }
 
-AccountStore::Status AccountStore::movePerson(long long personId, const std::string &email, const std::string &password)
+AccountStore::Status AccountStore::movePerson(long long personId, long long ownerId, const std::string &email,
+                                              const std::string &password)
 {
     std::string hash;
     std::unique_lock<std::recursive_mutex> guard;
@@ -164,8 +165,9 @@ AccountStore::Status AccountStore::movePerson(long long personId, const std::str
                         {email, hash, Fields::now(), std::to_string(personId)});
     int changes = 0;
     if (ok)
-        ok = m_db.exec("UPDATE people SET account_id = ? WHERE id = ?",
-                       {std::to_string(m_db.lastInsertId()), std::to_string(personId)}, &changes);
+        ok = m_db.exec("UPDATE people SET account_id = ? WHERE id = ? AND account_id = ?",
+                       {std::to_string(m_db.lastInsertId()), std::to_string(personId), std::to_string(ownerId)},
+                       &changes);
     if (!ok || changes != 1 || !m_db.commit()) {
         m_db.rollback();
         return Status::Failed;
@@ -173,10 +175,11 @@ AccountStore::Status AccountStore::movePerson(long long personId, const std::str
     return Status::Ok;
 }
 
-bool AccountStore::deletePerson(long long personId)
+bool AccountStore::deletePerson(long long personId, long long ownerId)
 {
     int changes = 0;
-    const bool ok = m_db.exec("DELETE FROM people WHERE id = ?", {std::to_string(personId)}, &changes);
+    const bool ok = m_db.exec("DELETE FROM people WHERE id = ? AND account_id = ?",
+                              {std::to_string(personId), std::to_string(ownerId)}, &changes);
     return ok && changes == 1;
 }
 

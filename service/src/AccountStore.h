@@ -29,10 +29,11 @@ public:
     std::vector<Person> people(long long accountId);
     bool ownsPerson(long long accountId, long long personId);
     std::optional<long long> addPerson(long long accountId, const Person &person, long long vendor);
-    bool editNames(long long personId, const Person &names);
+    bool editNames(long long personId, long long ownerId, const Person &names);
     // Moves the person to a new account of its own with this address and password.
-    Status movePerson(long long personId, const std::string &email, const std::string &password);
-    bool deletePerson(long long personId);
+    Status movePerson(long long personId, long long ownerId, const std::string &email,
+                      const std::string &password);
+    bool deletePerson(long long personId, long long ownerId);
     bool touchLastLogin(long long personId);
 
     // Records a password-reset notice for the account of `email` in the outbox; NoAccount when

@@ -60,7 +60,7 @@ std::string forecast(const ContentStore &content, AccountStore &accounts, const 
     if (!person)
         return Reply::emptyList();
     if (Fields::trimmed(r.field("daily")) == "1")
-        accounts.touchLastLogin(*person);
+        accounts.touchLastLogin(person->personId);
     return Reply::list(content.lookup(kApp, "forecast", r));
 }
 

@@ -34,7 +34,7 @@ std::string getNameReports(AccountStore &accounts, HistoryStore &history, const 
     if (!person)
         return Reply::emptyList();
     std::vector<Reply::Item> items;
-    for (const auto &n : history.nameReports(*person))
+    for (const auto &n : history.nameReports(person->personId))
         items.push_back({{"uname", n.uname}, {"report_type", std::to_string(n.reportType)}, {"gender", std::to_string(n.gender)}});
     return Reply::list(items);
 }
@@ -52,7 +52,7 @@ std::string addNameReport(AccountStore &accounts, HistoryStore &history, const R
     const auto person = AccessCheck::ownedPerson(accounts, r, "userID");
     if (!person)
         return invalid();
-    return history.addNameReport(*person, n) ? success() : invalid();
+    return history.addNameReport(person->personId, n) ? success() : invalid();
 }
 
 std::string getReflectionReports(AccountStore &accounts, HistoryStore &history, const Request &r)
@@ -61,7 +61,7 @@ std::string getReflectionReports(AccountStore &accounts, HistoryStore &history, 
     if (!person)
         return Reply::emptyList();
     std::vector<Reply::Item> items;
-    for (const auto &rep : history.reflectionReports(*person))
+    for (const auto &rep : history.reflectionReports(person->personId))
         items.push_back({{"rep_date", rep.repDate}, {"numbers", rep.numbers}});
     return Reply::list(items);
 }
@@ -80,7 +80,7 @@ std::string addReflectionReport(AccountStore &accounts, HistoryStore &history, c
     const auto person = AccessCheck::ownedPerson(accounts, r, "userID");
     if (!person)
         return invalid();
-    return history.addReflectionReport(*person, rep) ? success() : invalid();
+    return history.addReflectionReport(person->personId, rep) ? success() : invalid();
 }
 
 std::string getRelationships(AccountStore &accounts, HistoryStore &history, const Request &r)
@@ -89,7 +89,7 @@ std::string getRelationships(AccountStore &accounts, HistoryStore &history, cons
     if (!person)
         return Reply::emptyList();
     std::vector<Reply::Item> items;
-    for (const auto &p : history.relationships(*person)) {
+    for (const auto &p : history.relationships(person->personId)) {
         const Person &q = p.person;
         items.push_back({{"first_name", q.firstName},
                          {"middle_name", q.middleName},
@@ -127,7 +127,7 @@ std::string addRelationship(AccountStore &accounts, HistoryStore &history, const
     const auto person = AccessCheck::ownedPerson(accounts, r, "userID");
     if (!person)
         return invalid();
-    return history.addRelationship(*person, p) ? success() : invalid();
+    return history.addRelationship(person->personId, p) ? success() : invalid();
 }
 
 } // namespace

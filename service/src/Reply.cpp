@@ -137,8 +137,11 @@ std::string bareWord(const std::string &word)
 
 std::string login(long long accountId)
 {
+    // `data` carries a word of its own, so a reader that takes the text directly inside `data`
+    // (an empty one means a refused login) sees the success; the id stands in an `item`
+    // directly under the root.
     const std::string item = "<item>" + element("id", std::to_string(accountId)) + "</item>";
-    return std::string(kHeader) + "<data>" + item + "</data>" + item + kFooter;
+    return std::string(kHeader) + "<data>success</data>" + item + kFooter;
 }
 
 } // namespace Reply

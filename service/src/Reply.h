@@ -25,8 +25,8 @@ std::string emptyList();
 std::string wordInData(const std::string &word);
 // The whole reply is the word ("success", "invalid", "duplicate").
 std::string bareWord(const std::string &word);
-// A successful login: the account id in an `item` directly under the root. The same item also
-// stands inside `data`, so that `data` is not empty for readers that test it first.
+// A successful login: `data` holds the word "success" (a refused login's `data` is empty) and
+// the account id stands in an `item` directly under the root.
 std::string login(long long accountId);
 // A document whose root is `data` with one `item` per entry (the analytics read-back).
 std::string dataDocument(const std::vector<Item> &items);

@@ -191,8 +191,11 @@ private slots:
         const ServiceReply login = post({{"ui", "get_account"}, {"email", email}, {"password", password}});
         const QString accountId = XmlReading::childText(login.rootItem(), "id");
         QVERIFY(!accountId.isEmpty());
+        // A refused login is told apart by the empty text of `data`; an accepted one is not empty.
+        QVERIFY(login.isXml() && !login.data().isNull() && !login.dataText().isEmpty());
         const ServiceReply refused = post({{"ui", "get_account"}, {"email", email}, {"password", "wrong-one"}});
         QVERIFY(refused.isXml() && refused.rootItem().isNull());
+        QVERIFY(!refused.data().isNull() && refused.dataText().isEmpty());
         GlobalVarContainer::ACCOUNT_EMAIL = email;
         GlobalVarContainer::ACCOUNT_PASSWORD = password;
 

@@ -521,6 +521,40 @@ private slots:
         QCOMPARE(all.last().value("last_name").toString(), QString("Line\rBreak"));
     }
 
+    void concurrentMovesOfOnePersonSucceedOnce()
+    {
+        const QString id = accountWithPerson("ann@example.org", "sesame-1", "Ann");
+        QVERIFY(!id.isEmpty());
+        QNetworkAccessManager net;
+        QList<QNetworkReply *> replies;
+        for (int i = 0; i < 6; ++i) {
+            QNetworkRequest request(m_svc->base().resolved(QUrl(kApp)));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            replies.append(net.post(request, "ui=edituserlogin&id=" + id.toUtf8() + "&email=move" +
+                                                 QByteArray::number(i) + "%40example.org&pass=moved-1" +
+                                                 "&oldemail=ann%40example.org&oldpass=sesame-1"));
+        }
+        int finished = 0;
+        for (QNetworkReply *r : replies)
+            connect(r, &QNetworkReply::finished, this, [&finished] { ++finished; });
+        QTRY_COMPARE_WITH_TIMEOUT(finished, replies.size(), 60000);
+        // Only one move carries the person; the others are refused and leave no account behind.
+        int moved = 0;
+        for (int i = 0; i < replies.size(); ++i) {
+            const bool success = replies[i]->readAll() == "success";
+            const QString address = QStringLiteral("move%1@example.org").arg(i);
+            const bool accountExists = !app("checkaccount", {{"email", address}}).isWord("success");
+            QCOMPARE(accountExists, success);
+            if (success) {
+                ++moved;
+                QCOMPARE(app("get_users", login(address, "moved-1")).items().size(), 1);
+            }
+            replies[i]->deleteLater();
+        }
+        QCOMPARE(moved, 1);
+        QCOMPARE(app("get_users", login("ann@example.org", "sesame-1")).items().size(), 0);
+    }
+
     void concurrentBurst()
     {
         const FieldList ann = login("ann@example.org", "sesame-1");

@@ -39,6 +39,12 @@ QList<QVariantMap> ServiceAnswer::items() const
 
 QString ServiceAnswer::dataText() const
 {
+    // The text directly inside `data`, as the application reads it (not its items' texts).
+    QString out;
     const QDomElement data = root().firstChildElement("data");
-    return data.isNull() ? QString() : data.text();
+    for (QDomNode n = data.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText() || n.isCDATASection())
+            out += n.nodeValue();
+    }
+    return out;
 }
