@@ -4,6 +4,12 @@
 
 bool PersonFields::readNames(const Request &r, Person &p)
 {
+    // The application always sends all six name fields (empty ones too); a request without
+    // them is malformed, and must not blank a person's names.
+    for (const char *name : {"first_name", "middle_name", "last_name", "cfirst_name", "cmiddle_name", "clast_name"}) {
+        if (!r.has(name))
+            return false;
+    }
     p.firstName = Fields::trimmed(r.field("first_name"));
     p.middleName = Fields::trimmed(r.field("middle_name"));
     p.lastName = Fields::trimmed(r.field("last_name"));

@@ -6,7 +6,8 @@
 
 namespace PersonFields {
 
-// Reads the six name fields (at birth and current), trimmed; false when one is too long.
+// Reads the six name fields (at birth and current), trimmed; false when one is missing from
+// the request or too long.
 bool readNames(const Request &r, Person &p);
 
 } // namespace PersonFields

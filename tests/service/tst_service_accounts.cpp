@@ -205,6 +205,23 @@ private slots:
         QVERIFY(app("get_users", ann).isEmptyList());
     }
 
+    void namesMissingFromARequestAreRefused()
+    {
+        const FieldList ann = login("ann@example.org", "sesame-1");
+        const QString id = accountWithPerson("ann@example.org", "sesame-1", "Ann");
+        QVERIFY(!id.isEmpty());
+        // An edit without the name fields must not blank the person's names.
+        QVERIFY(!app("edit_usernames", FieldList{{"id", id}} + ann).isWord("success"));
+        QVERIFY(!app("edit_usernames", FieldList{{"id", id}, {"first_name", "Only"}} + ann).isWord("success"));
+        QCOMPARE(app("get_users", ann).items().first().value("first_name").toString(), QString("Ann"));
+        FieldList incomplete = personFields("bob", "Bob", "1990-1-2");
+        incomplete.erase(std::remove_if(incomplete.begin(), incomplete.end(),
+                                        [](const auto &f) { return f.first == "clast_name"; }),
+                         incomplete.end());
+        QVERIFY(!app("add_user", ann + incomplete).isWord("success"));
+        QCOMPARE(app("get_users", ann).items().size(), 1);
+    }
+
     void registrationRefusesBadInput_data()
     {
         QTest::addColumn<QString>("email");
