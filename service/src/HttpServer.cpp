@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr size_t kMaxBody = 256 * 1024; // no form the application sends comes near this
+// Any body is capped here; URL-encoded forms are held to 8 KB by the HTTP library itself, far
+// above the largest form the application sends.
+constexpr size_t kMaxBody = 256 * 1024;
 constexpr size_t kMaxPicture = 8 * 1024 * 1024;
 
 Request toRequest(const std::string &body, const std::string &script)
@@ -113,7 +115,9 @@ int runHttpServer(const ServiceOptions &options)
     server.set_tcp_nodelay(true); // replies go out in pieces; waiting for ACKs would add 40 ms each
     server.set_keep_alive_timeout(2); // an idle connection gives its worker back soon
     server.set_keep_alive_max_count(1000);
-    server.set_read_timeout(10, 0);
+    // Requests are small forms sent at once; a client that dribbles its request gives its
+    // worker back quickly instead of holding it (many such clients would starve the pool).
+    server.set_read_timeout(3, 0);
     server.set_write_timeout(10, 0);
     server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
         res.status = 500;
