@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -86,8 +87,25 @@ TextField::TextField(DisplayObject *parent)
 
 TextField::~TextField()
 {
+    releaseEditor();
+}
+
+void TextField::releaseEditor()
+{
+    if (!m_proxy)
+        return;
     if (m_editor)
         m_editor->removeEventFilter(this);
+    // A listener of ENTER, CHANGE or a focus event may close the field's screen while Qt is
+    // still inside the editor's own event handling: the editor is taken off the scene now and
+    // freed once that handling is over.
+    m_proxy->setParentItem(nullptr);
+    if (QGraphicsScene *s = m_proxy->scene())
+        s->removeItem(m_proxy);
+    m_proxy->deleteLater(); // takes the editor and its validator with it
+    m_proxy = nullptr;
+    m_editor = nullptr;
+    m_validator = nullptr;
 }
 
 QFont TextField::defaultFont() const
@@ -314,9 +332,7 @@ void TextField::setInput(bool on)
         return;
     if (!on) {
         const QString t = m_editor->text();
-        delete m_proxy; // deletes the editor and its validator
-        m_proxy = nullptr;
-        m_validator = nullptr;
+        releaseEditor();
         setText(t);
         return;
     }
@@ -424,14 +440,12 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
         if (wouldExceedMaxChars(im->commitString()))
             return true;
     }
-    if (watched == m_editor) {
-        if (event->type() == QEvent::FocusIn) {
-            TextEvent e(TextEvent::FOCUS_IN, true);
-            dispatchEvent(e);
-        } else if (event->type() == QEvent::FocusOut) {
-            TextEvent e(TextEvent::FOCUS_OUT, true);
-            dispatchEvent(e);
-        }
+    if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const QPointer<TextField> self(this);
+        TextEvent e(event->type() == QEvent::FocusIn ? TextEvent::FOCUS_IN : TextEvent::FOCUS_OUT, true);
+        dispatchEvent(e);
+        if (!self)
+            return false; // a listener closed the field; the editor goes on with its event
     }
     return DisplayObject::eventFilter(watched, event);
 }

@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Detaches the input editor and frees it once the event in progress is over.
+    void releaseEditor();
     void relayout();
     void applyFormatToEditor();
     void setEditorText(const QString &text);

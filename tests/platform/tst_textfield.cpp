@@ -131,6 +131,36 @@ private slots:
         QCOMPARE(log, QStringList({"focusIn", "change", "change", "enter", "focusOut", "focusIn"}));
     }
 
+    void aFieldClosedByItsOwnListenerOutlivesTheEventInProgress_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("enter") << TextEvent::ENTER;
+        QTest::newRow("change") << TextEvent::CHANGE;
+        QTest::newRow("focus out") << TextEvent::FOCUS_OUT;
+    }
+
+    void aFieldClosedByItsOwnListenerOutlivesTheEventInProgress()
+    {
+        // A screen that closes itself on Enter or when its field loses the focus: the field goes
+        // at once, but its editor is still inside its own key or focus handling and must stay
+        // alive until that is over.
+        QFETCH(QString, type);
+        QPointer<TextField> f = inputField();
+        TextField *other = inputField();
+        QPointer<QLineEdit> editor = f->editor();
+        QObject owner;
+        f->addEventListener(type, &owner, [&f](Event &) { delete f.data(); });
+        f->takeFocus();
+        QTRY_VERIFY(f->hasInputFocus());
+        if (type == TextEvent::FOCUS_OUT)
+            other->takeFocus();
+        else
+            QTest::keyClick(editor, type == TextEvent::ENTER ? Qt::Key_Return : Qt::Key_A);
+        QVERIFY(!f);
+        QVERIFY(editor); // freed later, not inside its own event
+        QTRY_VERIFY(!editor);
+    }
+
     void tapOnAnInputGivesItTheFocus()
     {
         TextField *f = inputField();
