@@ -112,9 +112,9 @@ void DatePicker::drawPicker()
 
     // A soft shadow below the panel: a few widening translucent layers, drawn in the panel's
     // own vector drawing so it scales with it.
-    m_panel = new Sprite(this);
-    m_panel->setObjectName(QStringLiteral("panel"));
-    Graphics &g = m_panel->graphics();
+    auto *panel = new Sprite(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    Graphics &g = panel->graphics();
     for (int layer = 4; layer >= 1; --layer) {
         g.beginFill(0x1F1A3A, 0.05);
         g.drawRoundRect(-layer, layer + 1, PANEL_WIDTH + 2 * layer, PANEL_HEIGHT, 24 + 2 * layer);

@@ -80,5 +80,4 @@ private:
     void stepMonth(int by);
 
     NumerologyClock m_clock;
-    QPointer<Sprite> m_panel;
 };
