@@ -44,8 +44,9 @@ public:
     // "A/B/c" from the node's named ancestors (unnamed ones are left out).
     static QString pathOf(const DisplayObject *node);
 
-    // The display tree: for each node its name, class, visible, alpha, stage rectangle
-    // (x, y, w, h), text, picture source and children.
+    // The display tree, one object per node: "name", "class", "visible" (as isVisible),
+    // "alpha", "rect" ([x, y, w, h] on the stage), "text" (text fields), "source" (pictures:
+    // the file or web address) and "children" (in stacking order, when there are any).
     static QJsonArray dump(const Stage *stage);
     static bool dumpToFile(const Stage *stage, const QString &file);
 
