@@ -3,6 +3,8 @@
 // USER, Cancel offered only for a current person of this account, finger and thumb scrolling
 // through the scroll bar, and pictures of the list at a phone and a desktop size.
 #include "ScreenTestStage.h"
+
+#include <QWheelEvent>
 #include "TextField.h"
 #include "Tween.h"
 #include "User.h"
@@ -218,6 +220,23 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt == qRound64(overflow) && !Tween::isTweening(screen->holder(), "y"); }));
         QVERIFY(qAbs(last->boundsIn(nullptr).bottom() - (screen->listTop() + screen->visibleHeight())) <= 1);
         QVERIFY(t.shot(QStringLiteral("list_many_scrolled_%1x%2").arg(w).arg(h)));
+
+        // The wheel over the rows scrolls back up; beside the rows it does nothing.
+        auto wheelAt = [&](const QPointF &at, int notches) {
+            QTest::mouseMove(stage->viewport(), at.toPoint());
+            QWheelEvent e(at, stage->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(stage->viewport(), &e);
+        };
+        const qreal before = bar->ScrollAmnt;
+        wheelAt(QPointF(w - 5, h / 2.0), 2);
+        QCOMPARE(bar->ScrollAmnt, before);
+        const QPointF overRows(w * 0.4, screen->listTop() + screen->visibleHeight() / 2);
+        wheelAt(overRows, 2);
+        QVERIFY(bar->ScrollAmnt < before);
+        QVERIFY(SceneInput::waitFor([&] { return qAbs(screen->listTop() - screen->holder()->y() - bar->ScrollAmnt) < 0.5; }));
+        wheelAt(overRows, -2);
+        QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt == qRound64(overflow) && !Tween::isTweening(screen->holder(), "y"); }));
 
         // A plain tap on a row still chooses it.
         QVERIFY(SceneInput::tapText(stage, "person23"));
