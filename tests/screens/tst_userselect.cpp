@@ -184,19 +184,21 @@ private slots:
         QVERIFY(screen->scrolls());
         PScroller *bar = screen->scroller();
         QVERIFY(ScenePath::find(stage, "SelectUser_Screen/PageScroller/scroller"));
-        // Rows below the visible list are masked away; everything else lies inside the stage.
-        QStringList outside = ScenePath::partsOutsideStage(stage, screen).filter(QRegularExpression("^((?!user_holder).)*$"));
+        // Rows below the visible list are masked away; everything shown lies inside the stage.
+        QStringList outside = ScenePath::partsOutsideStage(stage, screen);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
         for (DisplayObject *row : screen->rows())
             QVERIFY(row->boundsIn(nullptr).right() <= screen->scroller()->boundsIn(nullptr).left());
         QVERIFY(screen->scroller()->boundsIn(nullptr).right() <= w);
-        // Rows masked away may lie under Cancel; the visible list ends above it.
+        // The part of a row that the mask cuts away may lie under Cancel; the visible list
+        // ends above it.
         const QStringList overlaps = ScenePath::overlappingButtons(stage, screen).filter(QRegularExpression("^((?!user_holder).)*$"));
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(", ")));
         QVERIFY(screen->listTop() + screen->visibleHeight() < ScenePath::find(stage, "SelectUser_Screen/btn_cancel")->boundsIn(nullptr).top());
         // The long name shrinks to its row.
-        TextField *longName = qobject_cast<TextField *>(ScenePath::findText(stage, kLongName));
+        TextField *longName = screen->rows().at(3)->textPart("uname_txt");
         QVERIFY(longName);
+        QCOMPARE(longName->text(), kLongName);
         QVERIFY(longName->boundsIn(nullptr).right() <= screen->rows().at(3)->boundsIn(nullptr).right());
         QVERIFY(t.shot(QStringLiteral("list_many_%1x%2").arg(w).arg(h)));
         const qreal overflow = bar->Xtra();
