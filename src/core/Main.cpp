@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
@@ -43,9 +44,8 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT), and the
-    // footer is scaled to the stage width, measured into FOOTER_HEIGHT and put at the bottom,
-    // once the header and footer exist.
+    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT) once it exists.
+    PlaceFooter();
 }
 
 void Main::init()
@@ -64,7 +64,9 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header and the footer are created and added here when they exist.
+    // 3. The header is created and added here when it exists; the footer at the bottom.
+    m_footer = new Footer(this);
+    PlaceFooter();
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -115,7 +117,26 @@ void Main::onResize(Event &)
     // stretched as a whole, which would distort its title.
     FitCover();
     GlobalVarContainer::INTERFACE_HEIGHT = m_stageH - HeaderBarHeight() - 50 - GlobalVarContainer::FOOTER_HEIGHT;
-    // The footer is placed at the bottom of the stage here once it exists.
+    PlaceFooter();
+}
+
+Footer *Main::footer() const
+{
+    return m_footer;
+}
+
+void Main::PlaceFooter()
+{
+    if (!m_footer)
+        return;
+    const DisplayObject *bar = m_footer->findPart(QStringLiteral("back"));
+    const qreal designWidth = bar ? bar->width() : 0;
+    if (designWidth > 0)
+        m_footer->setScale(m_stageW / designWidth);
+    GlobalVarContainer::FOOTER_HEIGHT = m_footer->height();
+    m_footer->setPos(0, m_stageH - m_footer->height());
+    Event resized(Stage::RESIZE);
+    m_footer->onStageResize(resized);
 }
 
 qreal Main::HeaderBarHeight() const
