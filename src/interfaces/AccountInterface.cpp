@@ -524,6 +524,9 @@ void AccountInterface::PrepareLoginPanel()
 void AccountInterface::ShowPanelMessage(const QString &key)
 {
     const Message &m = MessageFor(key);
+    static const QStringList done = {"saving", "saved"};
+    if (TextField *field = m_panelMessage->field())
+        field->setDefaultTextFormat(TextFormat().withColor(done.contains(key) ? 0x2E7D4F : 0xC9293C));
     if (key != QLatin1String("saved")) {
         m_panelMessage->show(m.text, m.ms);
         return;

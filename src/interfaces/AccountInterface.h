@@ -17,7 +17,7 @@
 
 class Btn_CloseModule;
 class EditUserScreen;
-class PScroller;
+#include "PScroller.h"
 class TextField;
 
 class AccountInterface : public Sprite

@@ -227,6 +227,10 @@ void EditUserScreen::SetField(const QString &path, const QString &text)
 void EditUserScreen::ShowMessage(const QString &key)
 {
     const Message &m = MessageFor(key);
+    // Outcomes that went through read in green, every other message in the warning red.
+    static const QStringList done = {"saved_current", "saved_other", "verifying", "login_moved"};
+    if (TextField *field = m_message->field())
+        field->setDefaultTextFormat(TextFormat().withColor(done.contains(key) ? 0x2E7D4F : 0xC9293C));
     if (key != QLatin1String("login_moved")) {
         m_message->show(m.text, m.ms);
         return;
