@@ -5,6 +5,7 @@
 #include "DataManager.h"
 #include "DebugLog.h"
 #include "EditUserScreen.h"
+#include "FingerScroll.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
@@ -29,7 +30,6 @@ constexpr qreal kRowX = 19;
 constexpr qreal kPlateW = 350;      // the clear plate over the rows' names and dates
 constexpr qreal kNameRoom = 236;    // the user name's room before the date column, row units
 constexpr qreal kConfirmButtonScale = 1.5;
-constexpr qreal kTapSlop = 12;
 constexpr int kScrollMs = 600;
 constexpr int kPopupHoldMs = 4000;
 constexpr int kPopupFadeMs = 1000;
@@ -77,26 +77,17 @@ void removePerson(const PersonRecordPtr &record)
 
 } // namespace
 
-const QList<AccountInterface::Message> &AccountInterface::Messages()
+const QList<TimedText> &AccountInterface::Messages()
 {
-    static const QList<Message> table = {
+    static const QList<TimedText> table = {
         {"login_missing", "Please be sure both the email and password fields have been filled out", 4000},
         {"login_short", "The new password must be atleast 6 characters", 4000},
-        {"saving", "Saving changes", 4000},
-        {"saved", "The new login information has been saved", 4000},
+        {"saving", "Saving changes", 4000, true},
+        {"saved", "The new login information has been saved", 4000, true},
         {"taken", "This email address is already in use. Please select a different one.", 6000},
         {"not_saved", "The new login information could not be saved. Please try again.", 4000},
     };
     return table;
-}
-
-const AccountInterface::Message &AccountInterface::MessageFor(const QString &key)
-{
-    for (const Message &m : Messages())
-        if (m.key == key)
-            return m;
-    static const Message none{QString(), QString(), 0};
-    return none;
 }
 
 Sprite *AccountInterface::CreateBack(qreal w, qreal h, DisplayObject *parent)
@@ -182,7 +173,8 @@ void AccountInterface::setTimerSource(TimerSource *source)
 
 void AccountInterface::ClearRows()
 {
-    StopFollowing();
+    if (m_finger)
+        m_finger->stop();
     btnArray.clear();
     if (holder) {
         Tween::killTweensOf(holder);
@@ -254,11 +246,7 @@ void AccountInterface::BuildList()
     holder->setMask(listMask);
     pScroller->setVisible(true);
     pScroller->SetScroll(m_rowsHeight - MaxH);
-    holder->addEventListener(MouseEvent::MOUSE_DOWN, this, &AccountInterface::onHolderPress);
-    holder->addEventListener(MouseEvent::MOUSE_UP, this, &AccountInterface::onHolderRelease);
-    holder->addEventListener(MouseEvent::ROLL_OUT, this, &AccountInterface::onHolderRelease);
-    holder->addEventListener(MouseEvent::ROLL_OVER, this, [this](Event &) { pScroller->ACTIVE = true; }, "wheel-on");
-    holder->addEventListener(MouseEvent::ROLL_OUT, this, [this](Event &) { pScroller->ACTIVE = false; }, "wheel-off");
+    m_finger = new FingerScroll(holder, pScroller, holder);
 }
 
 void AccountInterface::onGetScroll(Event &)
@@ -267,37 +255,9 @@ void AccountInterface::onGetScroll(Event &)
         Tween::to(holder, "y", m_listTop - pScroller->ScrollAmnt, kScrollMs);
 }
 
-void AccountInterface::onHolderPress(Event &event)
+bool AccountInterface::Dragged() const
 {
-    startY = static_cast<MouseEvent &>(event).stageY;
-    m_dragged = false;
-    m_following = true;
-    pScroller->StartTouchScroll();
-    if (Stage *s = stage())
-        s->addEventListener(MouseEvent::MOUSE_MOVE, this, &AccountInterface::onPointerMove);
-}
-
-void AccountInterface::onPointerMove(Event &event)
-{
-    if (!m_following)
-        return;
-    const qreal travel = static_cast<MouseEvent &>(event).stageY - startY;
-    if (std::abs(travel) > kTapSlop)
-        m_dragged = true;
-    pScroller->onTouchScroll(travel);
-}
-
-void AccountInterface::onHolderRelease(Event &) { StopFollowing(); }
-
-void AccountInterface::StopFollowing()
-{
-    if (!m_following)
-        return;
-    m_following = false;
-    if (Stage *s = stage())
-        s->removeEventListener(MouseEvent::MOUSE_MOVE, this, &AccountInterface::onPointerMove);
-    if (pScroller)
-        pScroller->StopTouchScroll();
+    return m_finger && m_finger->dragged();
 }
 
 bool AccountInterface::OverlayOpen() const
@@ -323,7 +283,7 @@ void AccountInterface::onEditTap(Event &event)
 {
     auto *button = static_cast<DisplayObject *>(event.currentTarget());
     const auto &people = GlobalVarContainer::USERS_ARRAY;
-    if (OverlayOpen() || m_dragged || !button || button->NUM < 0 || button->NUM >= people.size())
+    if (OverlayOpen() || Dragged() || !button || button->NUM < 0 || button->NUM >= people.size())
         return;
     UserNum = button->NUM;
     CurrUser = people.at(UserNum);
@@ -369,7 +329,7 @@ void AccountInterface::onDeleteTap(Event &event)
 {
     auto *button = static_cast<DisplayObject *>(event.currentTarget());
     const auto &people = GlobalVarContainer::USERS_ARRAY;
-    if (OverlayOpen() || m_dragged || !button || button->NUM < 0 || button->NUM >= people.size())
+    if (OverlayOpen() || Dragged() || !button || button->NUM < 0 || button->NUM >= people.size())
         return;
     UserNum = button->NUM;
     ShowConfirmation(people.at(UserNum));
@@ -523,16 +483,13 @@ void AccountInterface::PrepareLoginPanel()
 
 void AccountInterface::ShowPanelMessage(const QString &key)
 {
-    const Message &m = MessageFor(key);
-    static const QStringList done = {"saving", "saved"};
-    if (TextField *field = m_panelMessage->field())
-        field->setDefaultTextFormat(TextFormat().withColor(done.contains(key) ? 0x2E7D4F : 0xC9293C));
+    const TimedText &m = MessageTable::find(Messages(), key);
     if (key != QLatin1String("saved")) {
-        m_panelMessage->show(m.text, m.ms);
+        MessageTable::show(m_panelMessage, m);
         return;
     }
     // Once the saved message has faded the panel closes as with Cancel (when still open).
-    m_panelMessage->show(m.text, m.ms, [this] { CloseLoginPanel(); });
+    MessageTable::show(m_panelMessage, m, [this] { CloseLoginPanel(); });
 }
 
 void AccountInterface::onShowLoginPanel(Event &)

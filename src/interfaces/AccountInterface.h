@@ -8,7 +8,7 @@
 
 #include "PersonRecord.h"
 #include "Sprite.h"
-#include "TimedMessage.h"
+#include "MessageTable.h"
 #include "TimerSource.h"
 
 #include <QList>
@@ -17,6 +17,7 @@
 
 class Btn_CloseModule;
 class EditUserScreen;
+class FingerScroll;
 #include "PScroller.h"
 class TextField;
 
@@ -30,14 +31,7 @@ public:
     static Sprite *CreateBack(qreal w, qreal h, DisplayObject *parent = nullptr);
 
     // The messages of the login panel and the confirmation, with their display times.
-    struct Message
-    {
-        QString key;
-        QString text;
-        int ms;
-    };
-    static const QList<Message> &Messages();
-    static const Message &MessageFor(const QString &key);
+    static const QList<TimedText> &Messages();
 
     QPointer<Btn_CloseModule> btn_close;
     QPointer<Sprite> cover;
@@ -48,7 +42,6 @@ public:
     QPointer<PScroller> pScroller;
     bool SCROLLING = false;
     qreal rowSC = 1;
-    qreal startY = 0;
     int UserNum = -1;
     PersonRecordPtr CurrUser;
     QPointer<EditUserScreen> editScreen;
@@ -65,10 +58,7 @@ private:
     void BuildList();
     void ClearRows();
     void onGetScroll(Event &event);
-    void onHolderPress(Event &event);
-    void onPointerMove(Event &event);
-    void onHolderRelease(Event &event);
-    void StopFollowing();
+    bool Dragged() const;
     bool OverlayOpen() const;
     void ShowCover();
     void HideCover();
@@ -107,8 +97,7 @@ private:
     std::unique_ptr<TimerSource::Timer> m_panelTimer;
     qreal m_listTop = 0;
     qreal m_rowsHeight = 0;
-    bool m_following = false;
-    bool m_dragged = false;
+    QPointer<FingerScroll> m_finger;
     bool m_panelOpen = false;
     bool m_deleteSent = false;
     QString m_oldEmail;

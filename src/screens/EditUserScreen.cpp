@@ -83,33 +83,24 @@ private:
     QStringList m_oldNames;
 };
 
-const QList<EditUserScreen::Message> &EditUserScreen::Messages()
+const QList<TimedText> &EditUserScreen::Messages()
 {
-    static const QList<Message> table = {
+    static const QList<TimedText> table = {
         {"no_last_name", "Please enter a last name", 3000},
         {"no_current_name", "Please enter the name you introduce yourself with", 3000},
-        {"saved_current", "Name changed.\nClose and re-open the app for the changes to take effect.", 0},
-        {"saved_other", "User saved Success.", 0},
+        {"saved_current", "Name changed.\nClose and re-open the app for the changes to take effect.", 0, true},
+        {"saved_other", "User saved Success.", 0, true},
         {"names_failed", "The names could not be saved. Please try again.", 4000},
         {"login_missing", "Please be sure both the email and password fields have been filled out", 4000},
         {"login_same", "You cannot use the same email", 4000},
         {"login_short", "The new password must be atleast 6 characters", 4000},
-        {"verifying", "Verifying Email Address", 0},
+        {"verifying", "Verifying Email Address", 0, true},
         {"login_taken", "This email address is already in use. Please select a different one.", 6000},
         {"login_failed", "The login could not be moved. Please try again.", 4000},
         {"unreachable", "The Corvane service could not be reached. Please try again.", 4000},
-        {"login_moved", "User Login Info Updated", 2000},
+        {"login_moved", "User Login Info Updated", 2000, true},
     };
     return table;
-}
-
-const EditUserScreen::Message &EditUserScreen::MessageFor(const QString &key)
-{
-    for (const Message &m : Messages())
-        if (m.key == key)
-            return m;
-    static const Message none{QString(), QString(), 0};
-    return none;
 }
 
 const QStringList &EditUserScreen::NameKeys()
@@ -226,17 +217,13 @@ void EditUserScreen::SetField(const QString &path, const QString &text)
 
 void EditUserScreen::ShowMessage(const QString &key)
 {
-    const Message &m = MessageFor(key);
-    // Outcomes that went through read in green, every other message in the warning red.
-    static const QStringList done = {"saved_current", "saved_other", "verifying", "login_moved"};
-    if (TextField *field = m_message->field())
-        field->setDefaultTextFormat(TextFormat().withColor(done.contains(key) ? 0x2E7D4F : 0xC9293C));
+    const TimedText &m = MessageTable::find(Messages(), key);
     if (key != QLatin1String("login_moved")) {
-        m_message->show(m.text, m.ms);
+        MessageTable::show(m_message, m);
         return;
     }
     // The person has left the account: the opener takes over once the message has faded.
-    m_message->show(m.text, m.ms, [this] {
+    MessageTable::show(m_message, m, [this] {
         CV_Event done(CV_Event::SAVE_COMPLETE);
         dispatchEvent(done);
     });

@@ -7,7 +7,7 @@
 
 #include "PersonRecord.h"
 #include "Sprite.h"
-#include "TimedMessage.h"
+#include "MessageTable.h"
 
 #include <QList>
 #include <QPointer>
@@ -22,15 +22,8 @@ class EditUserScreen : public Sprite
 public:
     explicit EditUserScreen(PersonRecordPtr record, DisplayObject *parent = nullptr);
 
-    // Every message with its display time (0: it stays until the next).
-    struct Message
-    {
-        QString key;
-        QString text;
-        int ms;
-    };
-    static const QList<Message> &Messages();
-    static const Message &MessageFor(const QString &key);
+    // Every message with its display time.
+    static const QList<TimedText> &Messages();
 
     // The six name fields of the record, in the order the service takes them.
     static const QStringList &NameKeys();

@@ -134,6 +134,11 @@ private slots:
         const Kind &k = kinds().at(kind);
         for (const QSize size : {QSize(1080, 1920), QSize(1280, 800)}) {
             s.t.open(size.width(), size.height());
+            // The owner's paper page behind the list.
+            auto *page = new Sprite(s.t.root);
+            page->graphics().beginFill(0xFAF8FF);
+            page->graphics().drawRect(0, 0, size.width(), size.height());
+            page->graphics().endFill();
             const QVariantList entries = k.entries(8);
             // The owners' visible height: the stage less a header, 170 and a button.
             HistoryList *list = k.make(entries, size.height() - 120 - 170 - 60, s.t.root);

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(screen->message()->text(), message);
         QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(record->value("last_name").toString(), QString("O'Neil"));
-        QCOMPARE(EditUserScreen::MessageFor(EditUserScreen::Messages().at(0).key).ms, 3000);
+        QCOMPARE(MessageTable::find(EditUserScreen::Messages(), "no_current_name").ms, 3000);
         timers.advance(2999);
         QVERIFY(!screen->message()->fading());
         timers.advance(1);
