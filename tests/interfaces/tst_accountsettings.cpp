@@ -329,6 +329,27 @@ private slots:
         QCOMPARE(s.servicePeople(own, kPass).size(), 1);
     }
 
+    void loginCheckWithoutTheServiceSaysSo()
+    {
+        const QString own = s.accountWith({"ann", "bob"});
+        open(1280, 800);
+        QVERIFY(openEditorFor("bob"));
+        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/tab_login"));
+        QVERIFY(s.typeInto("login_fields/email_txt", "nowhere@example.org"));
+        QVERIFY(s.typeInto("login_fields/pass_txt", "secret-9"));
+        PhpUtility::setPolicy({{100}, 2000});
+        s.svc.service.stop();
+        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_save"));
+        QCOMPARE(screen->editScreen->message()->text(), QString("Verifying Email Address"));
+        QVERIFY(editorSays("The Corvane service could not be reached. Please try again."));
+        QVERIFY(s.shot("editor_login_unreachable_1280x800"));
+        QCOMPARE(ScenePath::find(s.stage(), "EditUser_Screen/btn_save")->alpha(), 1.0);
+        QVERIFY(s.svc.service.restart());
+        s.svc.service.useForClient();
+        QCOMPARE(s.servicePeople(own, kPass).size(), 2);
+        QCOMPARE(rowNames(screen), QStringList({"ann", "bob"}));
+    }
+
     void closingTheEditorMidCheckSendsNoMove()
     {
         const QString own = s.accountWith({"ann", "bob"});
@@ -474,6 +495,8 @@ private slots:
             QCOMPARE(GlobalVarContainer::ACCOUNT_EMAIL, own);
             QCOMPARE(GlobalVarContainer::ACCOUNT_PASSWORD, kPass);
             QVERIFY(ScenePath::find(s.stage(), "Global_EditField/btn_save")); // the panel stays
+            for (const QVariantList &r : rowsOnDisk())
+                QCOMPARE(r.at(0).toString(), own); // the saved login stays
         }
         QVERIFY(s.shot("login_panel_taken_1280x800"));
 
