@@ -352,11 +352,10 @@ void AccountInterface::ShowConfirmation(const PersonRecordPtr &record)
         desc->setText(QStringLiteral("Are you sure you would like to delete the user:\n%1\n\nWARNING: THIS CANNOT BE UNDONE.").arg(name));
         DisplayObject *back = confirmPopup->part(QStringLiteral("back"));
         DisplayObject *button = confirmPopup->part(QStringLiteral("btn_1"));
-        // Centred on the panel; a long name never pushes the text under the buttons.
+        // Centred on the panel above the buttons, so a long name never runs under them.
         const qreal top = back ? back->y() : 0;
-        const qreal bottom = button ? button->y() - 8 : (back ? back->y() + back->height() : desc->height());
-        const qreal centred = back ? back->y() + (back->height() - desc->height()) / 2 : 0;
-        desc->setY(std::max(top + 12, std::min(centred, bottom - desc->height())));
+        const qreal bottom = button ? button->y() : (back ? back->y() + back->height() : desc->height());
+        desc->setY(std::max(top + 12, top + (bottom - top - desc->height()) / 2));
         desc->setMouseEnabled(false);
     }
     const QStringList labels = {QStringLiteral("Cancel"), QStringLiteral("Delete")};

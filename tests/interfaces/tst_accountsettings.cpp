@@ -135,6 +135,12 @@ private slots:
         open(1280, 800);
         QVERIFY(ScenePath::partsOutsideStage(s.stage(), screen).isEmpty());
         QVERIFY(s.shot("settings_rows_1280x800"));
+        QVERIFY(s.tapOn(rowButton(1, "btnDelete")));
+        QVERIFY(screen->confirmPopup);
+        QVERIFY(ScenePath::partsOutsideStage(s.stage(), screen->confirmPopup).isEmpty());
+        QVERIFY(s.shot("delete_confirm_1280x800"));
+        QVERIFY(SceneInput::tapText(s.stage(), "Cancel"));
+        QVERIFY(!screen->confirmPopup && !screen->cover->isVisible());
 
         int closes = 0;
         screen->addEventListener(CV_Event::CLOSE_PAGE, s.t.root, [&](Event &) { ++closes; });
