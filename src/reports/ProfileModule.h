@@ -6,8 +6,10 @@
 // CLOSE_MODULE calls CloseWebview and removes it.
 #pragma once
 
+#include "Btn_CloseModule.h"
 #include "ChapterIntro.h"
 #include "Sprite.h"
+#include "WebView.h"
 
 #include <QHash>
 #include <QList>
@@ -18,12 +20,10 @@
 #include <QVariant>
 #include <memory>
 
-class Btn_CloseModule;
 class Event;
 class ProfileDocument;
 class TextField;
 class User;
-class WebView;
 
 class ProfileModule : public Sprite
 {
