@@ -23,6 +23,9 @@
 #include "WebView.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -142,6 +145,30 @@ struct ProfileScreenRun
                 out << r;
         }
         return out;
+    }
+
+    static constexpr int kBuildTimeout = 120000;
+
+    static QString readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // The text the web view shows now.
+    static QString pageText(WebView *view)
+    {
+        QString text;
+        bool done = false;
+        view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
+        QTest::qWaitFor([&] { return done; }, 20000);
+        return text;
+    }
+
+    // Waits for the end of a build: the cover gone. False after the build time-out.
+    bool waitBuilt() const
+    {
+        return QTest::qWaitFor([this] { return screen && !screen->cover(); }, kBuildTimeout);
     }
 
     QString cachedPath() const { return CachedDocument::Path(CachedDocument::ProfileName()); }
