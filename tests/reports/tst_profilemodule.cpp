@@ -186,6 +186,10 @@ void TestProfileModule::firstBuildThenCachedOpening()
         QVERIFY(piece);
         const QSize expected(int(piece->width()), int(piece->height()) + 5);
         QCOMPARE(reader.size(), expected);
+        const QImage picture = reader.read();
+        for (int y = picture.height() - 4; y < picture.height(); ++y) // JPEG keeps them near white
+            for (int x = 0; x < picture.width(); x += 7)
+                QVERIFY2(qGray(picture.pixel(x, y)) > 225, qPrintable(e.path));
     }
 
     // The cached document holds, block by block, what the service has for these numbers.
