@@ -7,6 +7,7 @@
 #include "ProfileScreenRun.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 class TestProfileFailures : public QObject
 {
@@ -14,6 +15,7 @@ class TestProfileFailures : public QObject
 
 private slots:
     void serviceStoppedMidBuild();
+    void emptyReadingShowsNoDataEntered();
     void pictureListUnusable_data();
     void pictureListUnusable();
     void pictureFolderNotWritable();
@@ -54,6 +56,35 @@ void TestProfileFailures::serviceStoppedMidBuild()
     QCOMPARE(run.profilePosts().first().fields.value("ui"), QStringLiteral("getcore"));
     QVERIFY(QFile::exists(run.cachedPath()));
     PhpUtility::setPolicy(ServiceChannel::Policy());
+    run.stop();
+}
+
+void TestProfileFailures::emptyReadingShowsNoDataEntered()
+{
+    // The shipped content with every life-path text emptied.
+    QTemporaryDir content;
+    const QDir shipped(QStringLiteral(CORVANE_SERVICE_CONTENT));
+    for (const QString &name : shipped.entryList({"*.xml"}, QDir::Files)) {
+        QString text = ProfileScreenRun::readFile(shipped.filePath(name));
+        if (name == QLatin1String("profile.xml")) {
+            static const QRegularExpression lifePath(
+                R"((<row ref="5" num="\d+"><item><title><!\[CDATA\[[^\]]*\]\]></title><desc><!\[CDATA\[).*?(\]\]></desc>))",
+                QRegularExpression::DotMatchesEverythingOption);
+            text.replace(lifePath, QStringLiteral("\\1\\2"));
+        }
+        QFile out(content.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+    }
+    ProfileScreenRun run;
+    QVERIFY2(run.start(540, 960, content.path()), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    run.open();
+    QVERIFY(run.waitBuilt());
+    const QString doc = ProfileScreenRun::readFile(run.cachedPath());
+    const QString heading = "Your Life Path is " + GlobalVarContainer::USER->LIFEPATH_VALUE_STRING + "</h3>";
+    QVERIFY(doc.contains(heading + "<font color=\"#ff0000\">No Data Entered</font><br/><br/><hr/>"));
+    QCOMPARE(doc.count("No Data Entered"), 1);
     run.stop();
 }
 
