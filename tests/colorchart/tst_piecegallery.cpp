@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("dob");
-        QTest::newRow("short name, life path 11") << "short" << "Amy" << "" << "Lee" << "01/01/1980";
+        QTest::newRow("short name, life path 11") << "short" << "Amy" << "" << "Lee" << "09/01/1990";
         QTest::newRow("long three-part name, masters")
             << "long" << "Alexandra" << "Josephine" << "Worthington-Smythe" << "11/29/1957";
     }
@@ -117,6 +117,8 @@ private slots:
             QCOMPARE(picture.height(), int(std::floor(piece->height())) + ImageSaver::kExtraRows);
             QFile::remove(QDir(out).filePath(entries[i].path));
             QVERIFY(QFile::copy(saved, QDir(out).filePath(entries[i].path)));
+            // A PNG of the decoded JPEG beside it, for viewers that show PNG only.
+            QVERIFY(picture.save(QDir(out).filePath(QFileInfo(entries[i].path).completeBaseName() + ".png")));
             shown << picture;
         }
         ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, &listener);
