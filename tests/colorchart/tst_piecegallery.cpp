@@ -5,6 +5,7 @@
 #include "PieceFixture.h"
 
 #include "CV_Event.h"
+#include "ChartText.h"
 #include "ImageSaver.h"
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
@@ -115,6 +116,15 @@ private slots:
             const QImage picture = reader.read();
             QCOMPARE(picture.width(), int(std::floor(piece->width())));
             QCOMPARE(picture.height(), int(std::floor(piece->height())) + ImageSaver::kExtraRows);
+            if (entries[i].iclass == QLatin1String("expression")) {
+                // The frame's left side, in the saved picture, carries the tint of the
+                // expression's digit sum (JPEG allows some drift).
+                const QColor want = entry(int(ChartText::DigitSum(u->EXPRESSION_VALUE)));
+                const QColor got = picture.pixelColor(16, 62);
+                QVERIFY2(qAbs(got.red() - want.red()) < 40 && qAbs(got.green() - want.green()) < 40
+                             && qAbs(got.blue() - want.blue()) < 40,
+                         qPrintable(got.name() + " for " + want.name()));
+            }
             QFile::remove(QDir(out).filePath(entries[i].path));
             QVERIFY(QFile::copy(saved, QDir(out).filePath(entries[i].path)));
             // A PNG of the decoded JPEG beside it, for viewers that show PNG only.
