@@ -5,6 +5,7 @@
 #include "PieceFixture.h"
 
 #include "CV_Event.h"
+#include "ChartText.h"
 #include "ImageSaver.h"
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
@@ -69,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("dob");
-        QTest::newRow("short name, life path 11") << "short" << "Amy" << "" << "Lee" << "01/01/1980";
+        QTest::newRow("short name, life path 11") << "short" << "Amy" << "" << "Lee" << "09/01/1990";
         QTest::newRow("long three-part name, masters")
             << "long" << "Alexandra" << "Josephine" << "Worthington-Smythe" << "11/29/1957";
     }
@@ -115,8 +116,19 @@ private slots:
             const QImage picture = reader.read();
             QCOMPARE(picture.width(), int(std::floor(piece->width())));
             QCOMPARE(picture.height(), int(std::floor(piece->height())) + ImageSaver::kExtraRows);
+            if (entries[i].iclass == QLatin1String("expression")) {
+                // The frame's left side, in the saved picture, carries the tint of the
+                // expression's digit sum (JPEG allows some drift).
+                const QColor want = entry(int(ChartText::DigitSum(u->EXPRESSION_VALUE)));
+                const QColor got = picture.pixelColor(16, 62);
+                QVERIFY2(qAbs(got.red() - want.red()) < 40 && qAbs(got.green() - want.green()) < 40
+                             && qAbs(got.blue() - want.blue()) < 40,
+                         qPrintable(got.name() + " for " + want.name()));
+            }
             QFile::remove(QDir(out).filePath(entries[i].path));
             QVERIFY(QFile::copy(saved, QDir(out).filePath(entries[i].path)));
+            // A PNG of the decoded JPEG beside it, for viewers that show PNG only.
+            QVERIFY(picture.save(QDir(out).filePath(QFileInfo(entries[i].path).completeBaseName() + ".png")));
             shown << picture;
         }
         ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, &listener);
