@@ -52,7 +52,7 @@ void TestProfileGallery::coverAndDocument()
     QWidget *surface = screen->htmlLoader()->view()->focusProxy();
     QVERIFY(surface);
     screen->htmlLoader()->view()->setFocus();
-    const int pages[] = {4, 2, 2, 3};
+    const int pages[] = {3, 1, 2, 2, 3};
     int shot = 0;
     for (int n : pages) {
         for (int i = 0; i < n; ++i)
