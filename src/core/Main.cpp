@@ -5,6 +5,8 @@
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
+#include "MainInterface.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Sfx_btn.h"
@@ -43,9 +45,10 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT), and the
-    // footer is scaled to the stage width, measured into FOOTER_HEIGHT and put at the bottom,
-    // once the header and footer exist.
+    // The header re-lays itself (and recomputes HEADER_HEIGHT). The footer is scaled to the
+    // stage width, measured into FOOTER_HEIGHT and put at the bottom once it exists.
+    if (header)
+        header->FixHeader();
 }
 
 void Main::init()
@@ -64,7 +67,9 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header and the footer are created and added here when they exist.
+    // 3. The header (the footer is created and added here when it exists).
+    header = new Header();
+    addChild(header);
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -121,7 +126,7 @@ void Main::onResize(Event &)
 qreal Main::HeaderBarHeight() const
 {
     // The height of the header's top bar (`back` of the header); 0 while there is no header.
-    return 0;
+    return header ? header->BH() : 0;
 }
 
 void Main::FitCover()
@@ -266,4 +271,41 @@ void Main::FadeInScreen(DisplayObject *screen)
     screen->setAlpha(0);
     screen->setVisible(false);
     Tween::to(screen, "autoAlpha", 1, 1000);
+}
+
+MainInterface *Main::mainInterface() const
+{
+    return m_mainInterface;
+}
+
+void Main::SetupInterface()
+{
+    SetCoverTitle(QString());
+    GlobalVarContainer::INTERFACE_HEIGHT =
+        m_stageH - GlobalVarContainer::HEADER_HEIGHT - GlobalVarContainer::FOOTER_HEIGHT;
+    // One main interface per current person: one still standing is replaced.
+    RemoveMe(m_mainInterface);
+    m_mainInterface = new MainInterface(GlobalVarContainer::HEADER_HEIGHT);
+    GlobalVarContainer::MAIN_INTERFACE = m_mainInterface.data();
+    addChild(m_mainInterface);
+    if (header)
+        bringToTop(header);
+}
+
+void Main::OnLogout()
+{
+    // The saved logins lose their automatic-login mark, then the welcome screen follows.
+    DebugLog::write(QStringLiteral("Main: log out"));
+    RemoveMe(m_mainInterface);
+    if (header)
+        header->ResetHeader();
+}
+
+void Main::OnSwitchUsers()
+{
+    // The person list replaces the main interface.
+    DebugLog::write(QStringLiteral("Main: switch person"));
+    RemoveMe(m_mainInterface);
+    if (header)
+        header->ResetHeader(true);
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 
 class AnalyticsClient;
+class Header;
+class MainInterface;
 class Sfx_btn;
 class Stage;
 class TextField;
@@ -60,6 +62,18 @@ public:
     // on "Checking Database".
     void ShowStorageFailure(const QString &message) override;
 
+    // The header for the whole run; the main interface resets its menu row through it.
+    QPointer<Header> header;
+
+    // A person has become current (called by the header's SetupHeader): a new main interface
+    // under the header, stored as MAIN_INTERFACE.
+    void SetupInterface();
+    // The current main interface; null while no person is current.
+    MainInterface *mainInterface() const;
+    // The header's "Log Out" and "Switch/Add User".
+    void OnLogout();
+    void OnSwitchUsers();
+
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
@@ -86,6 +100,7 @@ private:
     QPointer<DataManager> m_dataManager;
     QPointer<AnalyticsClient> m_analytics;
     QPointer<Sfx_btn> m_sfxBtn;
+    QPointer<MainInterface> m_mainInterface;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;
