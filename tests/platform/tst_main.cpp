@@ -3,6 +3,7 @@
 // and later resizes re-lay the background and the loading cover.
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
 #include "Main.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -69,18 +70,22 @@ private slots:
 
         // Later resizes re-lay, and never start a second start-up.
         Sprite *background = main->background();
+        const int children = main->numChildren();
         stage.resize(300, 500);
         QTRY_COMPARE(GlobalVarContainer::ScreenW, 300.0);
         QCOMPARE(GlobalVarContainer::ScreenH, 500.0);
         QCOMPARE(main->background(), background);
-        QCOMPARE(main->numChildren(), 2);
+        QCOMPARE(main->numChildren(), children);
         QCOMPARE(chainStarts(), 1);
         QCOMPARE(main->background()->width(), 300.0);
         QCOMPARE(back->height(), 500.0);
         QCOMPARE(title->scale(), 0.5);
         QVERIFY(qAbs(title->x() + title->width() / 2 - 150) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 250) < 0.5);
-        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - 50);
+        // Below the header's top bar (`back` of the header), 50 units, and the footer.
+        QVERIFY(main->header);
+        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT,
+                 500.0 - main->header->part(QStringLiteral("back"))->height() - 50 - GlobalVarContainer::FOOTER_HEIGHT);
     }
 
     void largeScreenAbove1800_data()
