@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "MainInterface.h"
@@ -45,10 +46,11 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself (and recomputes HEADER_HEIGHT). The footer is scaled to the
-    // stage width, measured into FOOTER_HEIGHT and put at the bottom once it exists.
+    // The header re-lays itself (and recomputes HEADER_HEIGHT); the footer keeps to the
+    // stage's width and bottom.
     if (header)
         header->FixHeader();
+    PlaceFooter();
 }
 
 void Main::init()
@@ -67,9 +69,11 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header (the footer is created and added here when it exists).
+    // 3. The header, then the footer at the bottom.
     header = new Header();
     addChild(header);
+    m_footer = new Footer(this);
+    PlaceFooter();
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -120,7 +124,26 @@ void Main::onResize(Event &)
     // stretched as a whole, which would distort its title.
     FitCover();
     GlobalVarContainer::INTERFACE_HEIGHT = m_stageH - HeaderBarHeight() - 50 - GlobalVarContainer::FOOTER_HEIGHT;
-    // The footer is placed at the bottom of the stage here once it exists.
+    PlaceFooter();
+}
+
+Footer *Main::footer() const
+{
+    return m_footer;
+}
+
+void Main::PlaceFooter()
+{
+    if (!m_footer)
+        return;
+    const DisplayObject *bar = m_footer->findPart(QStringLiteral("back"));
+    const qreal designWidth = bar ? bar->width() : 0;
+    if (designWidth > 0)
+        m_footer->setScale(m_stageW / designWidth);
+    GlobalVarContainer::FOOTER_HEIGHT = m_footer->height();
+    m_footer->setPos(0, m_stageH - m_footer->height());
+    Event resized(Stage::RESIZE);
+    m_footer->onStageResize(resized);
 }
 
 qreal Main::HeaderBarHeight() const
@@ -287,6 +310,9 @@ void Main::SetupInterface()
     RemoveMe(m_mainInterface);
     m_mainInterface = new MainInterface(GlobalVarContainer::HEADER_HEIGHT);
     GlobalVarContainer::MAIN_INTERFACE = m_mainInterface.data();
+    // The footer's "Privacy Policy" opens its information page in this main interface.
+    if (m_footer)
+        connect(m_footer, &Footer::showPageRequested, m_mainInterface, &MainInterface::ShowPage);
     addChild(m_mainInterface);
     if (header)
         bringToTop(header);

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class AnalyticsClient;
+class Footer;
 class Header;
 class MainInterface;
 class Sfx_btn;
@@ -42,6 +43,8 @@ public:
     // detail_txt, prog_txt); null before the first resize.
     Sprite *background() const { return m_background; }
     Sprite *cover() const { return m_cover; }
+    // The footer bar at the bottom of the stage; null before the first resize.
+    Footer *footer() const;
     // Shows a start-up text (HTML) on the cover's title, re-centred.
     void SetCoverTitle(const QString &html);
     // Shows a short line under the cover's title (an empty text clears it).
@@ -92,10 +95,14 @@ private:
     void SendPageView(const QString &path);
     void PlayButtonSound();
     qreal HeaderBarHeight() const;
+    // Scales the footer to the stage width, records its height as FOOTER_HEIGHT and puts it at
+    // the bottom of the stage.
+    void PlaceFooter();
 
     QPointer<Stage> m_stage;
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
+    QPointer<Footer> m_footer;
     QPointer<StartupChain> m_chain;
     QPointer<DataManager> m_dataManager;
     QPointer<AnalyticsClient> m_analytics;

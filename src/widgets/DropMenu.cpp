@@ -8,11 +8,12 @@
 
 namespace {
 
-constexpr qreal kRowPitch = 69;
-constexpr qreal kBackWidth = 340;
-constexpr quint32 kHighlight = 0xDCDCDC;
-constexpr quint32 kPlain = 0xFFFFFF;
-// Rows that leave the highlight where it was (outside pages, the person list).
+constexpr qreal kMenuWidth = 340;
+constexpr qreal kRowPitch = 69; // rows stand this far apart, 1 unit below the back's top
+constexpr quint32 kRowColor = 0xFFFFFF;
+constexpr quint32 kHighlightColor = 0xDCDCDC;
+
+// Rows that open something beside the tabs: a tap on them keeps the highlight.
 bool keepsHighlight(int index)
 {
     return index == 3 || index == 6 || index == 7 || index == 8;
@@ -24,70 +25,67 @@ DropMenu::DropMenu(const QStringList &titles, DisplayObject *parent)
     : Sprite(parent)
 {
     setObjectName(QStringLiteral("DropMenu"));
-    m_back = LayoutAsset::create(QStringLiteral("BtnBlack"), this);
-    m_back->setWidth(kBackWidth);
-    m_back->setHeight(titles.size() * kRowPitch + 2);
+    back = LayoutAsset::create(QStringLiteral("BtnBlack"), this);
+    back->setObjectName(QStringLiteral("back"));
+    back->setWidth(kMenuWidth);
+    back->setHeight(titles.size() * kRowPitch + 2);
+
     for (int i = 0; i < titles.size(); ++i) {
-        Sprite *row = LayoutAsset::create(QStringLiteral("DropMenuButton"), this);
-        row->NUM = i;
-        row->setPos(1, i * kRowPitch + 1);
-        row->setMouseChildren(false);
-        row->setButtonMode(true);
-        if (TextField *label = row->textPart(QStringLiteral("title_txt")))
-            label->setHtmlText(titles.at(i));
-        btnArray << row;
+        Sprite *btn = LayoutAsset::create(QStringLiteral("DropMenuButton"), this);
+        btn->NUM = i;
+        btn->setPos(1, i * kRowPitch + 1);
+        btn->setMouseChildren(false);
+        btn->setButtonMode(true);
+        if (TextField *title = btn->textPart(QStringLiteral("title_txt")))
+            title->setHtmlText(titles.at(i));
+        btnArray << btn;
     }
     AddEvents();
     SetMenu(0);
 }
 
-QList<Sprite *> DropMenu::rows() const
-{
-    QList<Sprite *> out;
-    for (const auto &row : btnArray)
-        out << row.data();
-    return out;
-}
-
-void DropMenu::Highlight(int n)
-{
-    for (const auto &row : btnArray) {
-        if (row)
-            GlobalUtilities::ChangeColor(row->findPart(QStringLiteral("back")), row->NUM == n ? kHighlight : kPlain);
-    }
-}
-
 void DropMenu::SetMenu(int n)
 {
     SELECTED = n;
-    Highlight(n);
+    ColorRows(n);
+}
+
+void DropMenu::ColorRows(int highlighted)
+{
+    for (const QPointer<Sprite> &btn : btnArray) {
+        if (btn)
+            GlobalUtilities::ChangeColor(btn->part(QStringLiteral("back")),
+                                         btn->NUM == highlighted ? kHighlightColor : kRowColor);
+    }
 }
 
 void DropMenu::RemoveEvents()
 {
-    m_armed = false;
-    for (const auto &row : btnArray) {
-        if (row)
-            row->removeEventListener(MouseEvent::CLICK, this, &DropMenu::onRowTap);
+    for (const QPointer<Sprite> &btn : btnArray) {
+        if (btn) {
+            btn->removeEventListener(MouseEvent::CLICK, this, &DropMenu::onRowTap);
+            btn->setButtonMode(false);
+        }
     }
 }
 
 void DropMenu::AddEvents()
 {
-    m_armed = true;
-    for (const auto &row : btnArray) {
-        if (row)
-            row->addEventListener(MouseEvent::CLICK, this, &DropMenu::onRowTap);
+    for (const QPointer<Sprite> &btn : btnArray) {
+        if (btn) {
+            btn->addEventListener(MouseEvent::CLICK, this, &DropMenu::onRowTap);
+            btn->setButtonMode(true);
+        }
     }
 }
 
 void DropMenu::onRowTap(Event &event)
 {
-    auto *row = dynamic_cast<DisplayObject *>(event.currentTarget());
-    if (!row || row->NUM == SELECTED)
+    auto *btn = dynamic_cast<DisplayObject *>(event.currentTarget());
+    if (!btn || btn->NUM == SELECTED)
         return;
-    SELECTED = row->NUM;
+    SELECTED = btn->NUM;
     if (!keepsHighlight(SELECTED))
-        Highlight(SELECTED);
+        ColorRows(SELECTED);
     dispatchEvent(CV_Event(CV_Event::ITEM_SELECTED));
 }

@@ -1,6 +1,7 @@
-// The header's drop-down menu: one DropMenuButton row per title on a black background, rows
-// 69 units apart. It keeps one row highlighted (the tab shown) and raises ITEM_SELECTED of
-// CV_Event after a tap on a row other than the SELECTED one.
+// The list of text rows that slides down from under the header bar. One row is highlighted (the
+// tab shown); a tap on another row makes it SELECTED and raises CV_Event::ITEM_SELECTED on the
+// menu. Rows 3, 6, 7 and 8 open something beside the tabs, so a tap on them leaves the
+// highlight where it was.
 #pragma once
 
 #include "Sprite.h"
@@ -13,26 +14,25 @@ class DropMenu : public Sprite
 {
     Q_OBJECT
 public:
-    // One row per title (shown as HTML); the rows are armed at once and row 0 is highlighted.
+    // One DropMenuButton row per title (HTML), armed at once, row 0 highlighted.
     explicit DropMenu(const QStringList &titles, DisplayObject *parent = nullptr);
 
     // The index of the row last chosen.
     int SELECTED = 0;
 
-    // Highlights row n alone and makes it the SELECTED row.
+    // Highlights row n alone and makes it SELECTED.
     void SetMenu(int n);
-    // Disarms every row (taps do nothing) / arms every row again.
+    // Disarms every row (taps do nothing) and arms them again.
     void RemoveEvents();
     void AddEvents();
 
-    QList<Sprite *> rows() const;
-    bool armed() const { return m_armed; }
+    int rowCount() const { return btnArray.size(); }
+    Sprite *row(int index) const { return btnArray.value(index); }
 
 private:
     void onRowTap(Event &event);
-    void Highlight(int n);
+    void ColorRows(int highlighted);
 
-    QPointer<Sprite> m_back;
+    QPointer<Sprite> back;
     QList<QPointer<Sprite>> btnArray;
-    bool m_armed = false;
 };

@@ -6,6 +6,7 @@
 
 #include "DebugLog.h"
 #include "DropMenu.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "Main.h"
@@ -171,6 +172,8 @@ struct ShellScene
         GlobalVarContainer::ParseUsers(doc);
         if (index >= GlobalVarContainer::USERS_ARRAY.size())
             return false;
+        if (main->footer())
+            main->footer()->init(); // as the automatic login fills it
         User::Create(*GlobalVarContainer::USERS_ARRAY.at(index));
         main->header->SetupHeader();
         return mainInterface() != nullptr;

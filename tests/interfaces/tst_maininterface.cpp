@@ -105,6 +105,31 @@ private slots:
         QCOMPARE(s.main->numChildren(), children);
     }
 
+    void privacyPolicyOpensPageThree()
+    {
+        ShellScene s;
+        QVERIFY(s.startWithPerson(600, 900));
+        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        MainInterface *mi = s.mainInterface();
+        const int taps = mi->sfx_btn()->playCount();
+        QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
+        DisplayObject *page = SceneInput::waitForPart(s.stage.get(), "PageModule3", 2000);
+        QVERIFY(page);
+        QCOMPARE(s.main->childIndex(page), s.main->numChildren() - 1);
+        QCOMPARE(mi->pageModule(), page);
+        QVERIFY(SceneInput::tap(s.stage.get(), "PageModule3/btn_close"));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3", 2000));
+        QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
+        QVERIFY(!mi->pageModule());
+
+        // Without a page screen built, the page is logged and nothing opens.
+        MainInterfaceScreens::setPageMaker({});
+        const int children = s.main->numChildren();
+        QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
+        QVERIFY(s.logged("the information page 3 (PageModule) is not built yet"));
+        QCOMPARE(s.main->numChildren(), children);
+    }
+
     void blogAndVersionAfterTheFirstForecast()
     {
         ShellScene s;
