@@ -5,6 +5,7 @@
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Sfx_btn.h"
@@ -43,9 +44,10 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT), and the
-    // footer is scaled to the stage width, measured into FOOTER_HEIGHT and put at the bottom,
-    // once the header and footer exist.
+    // The header re-lays itself (FixHeader recomputes HEADER_HEIGHT); the footer is scaled to
+    // the stage width, measured into FOOTER_HEIGHT and put at the bottom once it exists.
+    if (header)
+        header->FixHeader();
 }
 
 void Main::init()
@@ -64,7 +66,8 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header and the footer are created and added here when they exist.
+    // 3. The header (its person line stays hidden until a person is current); the footer.
+    header = new Header(this);
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -121,7 +124,7 @@ void Main::onResize(Event &)
 qreal Main::HeaderBarHeight() const
 {
     // The height of the header's top bar (`back` of the header); 0 while there is no header.
-    return 0;
+    return header ? header->barHeight() : 0;
 }
 
 void Main::FitCover()
@@ -180,30 +183,10 @@ void Main::StartDatabaseCheck()
     // AutoLoginAccount, ShowWelcome or ShowStorageFailure, always later than this call.
     DebugLog::write(QStringLiteral("Start-up: pages, menu and chapters loaded; checking the database"));
     if (!m_dataManager) {
-        m_dataManager = new DataManager(this, nullptr, this);
+        m_dataManager = new DataManager(this, m_keys, this);
         GlobalVarContainer::DATA_MANAGER = m_dataManager;
     }
     m_dataManager->CheckBaseStorage();
-}
-
-void Main::ShowEula()
-{
-    // The licence agreement popup (EULA) is created here; its EULA_ACCEPTED leads to
-    // EULA_Accepted of the store. The cover keeps "Checking Database" behind it.
-    DebugLog::write(QStringLiteral("Start-up: no saved-login database yet; the licence agreement is shown"));
-}
-
-void Main::AutoLoginAccount(const SavedLoginRecord &record)
-{
-    // The automatic login with the saved login starts here ("Loading Users", the people request).
-    Q_UNUSED(record);
-    DebugLog::write(QStringLiteral("Start-up: automatic login"));
-}
-
-void Main::ShowWelcome()
-{
-    // The welcome screen is shown here over the loading cover.
-    DebugLog::write(QStringLiteral("Start-up: the welcome screen is shown"));
 }
 
 void Main::ShowStorageFailure(const QString &message)

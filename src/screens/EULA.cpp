@@ -6,8 +6,11 @@
 #include "DebugLog.h"
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
+#include "PScroller.h"
 #include "ScreenButtons.h"
+#include "Stage.h"
 #include "TextField.h"
+#include "Tween.h"
 #include "XMLUtil.h"
 #include "XMLUtilityEvent.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 // Room between a label and its button's edges, in the popup's units.
 constexpr qreal kLabelPad = 24;
+// The text follows its scroll bar in a short ease-out.
+constexpr int kScrollMs = 600;
 
 } // namespace
 
@@ -105,4 +110,64 @@ void EULA::onDecline(Event &)
 
 void EULA::BindScroller()
 {
+    // The scroll bar stands where the layout's `scroller` marks it, as wide as the mark and its
+    // track as high; the text scrolls inside its window.
+    DisplayObject *mark = findPart(QStringLiteral("scroller"));
+    DisplayObject *window = findPart(QStringLiteral("desc_mask"));
+    if (!mark || !window || !m_desc)
+        return;
+    mark->setVisible(false);
+    m_descTop = m_desc->y();
+    m_scroller = new PScroller(mark->height(), this);
+    m_scroller->setObjectName(QStringLiteral("scroller"));
+    const qreal fit = mark->width() / qMax<qreal>(1, m_scroller->width());
+    m_scroller->setScale(fit);
+    m_scroller->SetSize(mark->height() / fit);
+    m_scroller->setPos(mark->x(), mark->y());
+    const qreal overflow = m_desc->height() - (window->y() + window->height() - m_descTop);
+    if (overflow <= 0) {
+        m_scroller->setVisible(false);
+        return;
+    }
+    m_scroller->SetScroll(overflow);
+    m_scroller->ACTIVE = true; // the only scrolled text on the screen takes the wheel
+    m_scroller->addEventListener(CV_Event::GET_SCROLL, this, &EULA::onGetScroll);
+    m_desc->addEventListener(MouseEvent::MOUSE_DOWN, this, &EULA::onTextPress);
+}
+
+void EULA::onGetScroll(Event &)
+{
+    if (m_desc && m_scroller)
+        Tween::to(m_desc, "y", m_descTop - m_scroller->ScrollAmnt, kScrollMs);
+}
+
+void EULA::onTextPress(Event &event)
+{
+    Stage *st = stage();
+    if (!st || !m_scroller)
+        return;
+    m_pressY = static_cast<MouseEvent &>(event).stageY;
+    m_scroller->StartTouchScroll();
+    st->addEventListener(MouseEvent::MOUSE_MOVE, this, &EULA::onTextDrag);
+    st->addEventListener(MouseEvent::MOUSE_UP, this, &EULA::onTextRelease);
+    st->addEventListener(Stage::MOUSE_LEAVE, this, &EULA::onTextRelease);
+}
+
+void EULA::onTextDrag(Event &event)
+{
+    // The finger's travel in the popup's own units.
+    const qreal s = qMax<qreal>(0.0001, sceneTransform().m22());
+    if (m_scroller)
+        m_scroller->onTouchScroll((static_cast<MouseEvent &>(event).stageY - m_pressY) / s);
+}
+
+void EULA::onTextRelease(Event &)
+{
+    if (Stage *st = stage()) {
+        st->removeEventListener(MouseEvent::MOUSE_MOVE, this, &EULA::onTextDrag);
+        st->removeEventListener(MouseEvent::MOUSE_UP, this, &EULA::onTextRelease);
+        st->removeEventListener(Stage::MOUSE_LEAVE, this, &EULA::onTextRelease);
+    }
+    if (m_scroller)
+        m_scroller->StopTouchScroll();
 }

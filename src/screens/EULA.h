@@ -3,6 +3,7 @@
 // "I DECLINE" (quits the application).
 #pragma once
 
+#include "PScroller.h"
 #include "Sprite.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
         QStringLiteral("The licence agreement could not be loaded. Please install Corvane again.");
 
     bool loaded() const { return m_loaded; }
+    PScroller *scroller() const { return m_scroller; }
 
 private:
     void onXmlLoaded(Event &);
@@ -32,9 +34,16 @@ private:
     void onAccept(Event &);
     void onDecline(Event &);
     void BindScroller();
+    void onGetScroll(Event &);
+    void onTextPress(Event &);
+    void onTextDrag(Event &);
+    void onTextRelease(Event &);
 
     QPointer<TextField> m_desc;
     QPointer<DisplayObject> m_accept;
     QPointer<DisplayObject> m_decline;
+    QPointer<PScroller> m_scroller;
+    qreal m_descTop = 0;
+    qreal m_pressY = 0;
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 // time stays until the next one. A new message cancels the wait and the fade of the one before.
 #pragma once
 
+#include "TextField.h"
 #include "TimerSource.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class TextField;
 
 class TimedMessage : public QObject
 {
