@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "InternetMonitor.h"
@@ -44,10 +45,11 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself (FixHeader recomputes HEADER_HEIGHT); the footer is scaled to
-    // the stage width, measured into FOOTER_HEIGHT and put at the bottom once it exists.
+    // The header re-lays itself (FixHeader recomputes HEADER_HEIGHT); the footer follows the
+    // stage width and bottom.
     if (header)
         header->FixHeader();
+    PlaceFooter();
 }
 
 void Main::init()
@@ -66,8 +68,11 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header (its person line stays hidden until a person is current); the footer.
+    // 3. The header (its person line stays hidden until a person is current); the footer at
+    // the bottom.
     header = new Header(this);
+    m_footer = new Footer(this);
+    PlaceFooter();
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -118,7 +123,26 @@ void Main::onResize(Event &)
     // stretched as a whole, which would distort its title.
     FitCover();
     GlobalVarContainer::INTERFACE_HEIGHT = m_stageH - HeaderBarHeight() - 50 - GlobalVarContainer::FOOTER_HEIGHT;
-    // The footer is placed at the bottom of the stage here once it exists.
+    PlaceFooter();
+}
+
+Footer *Main::footer() const
+{
+    return m_footer;
+}
+
+void Main::PlaceFooter()
+{
+    if (!m_footer)
+        return;
+    const DisplayObject *bar = m_footer->findPart(QStringLiteral("back"));
+    const qreal designWidth = bar ? bar->width() : 0;
+    if (designWidth > 0)
+        m_footer->setScale(m_stageW / designWidth);
+    GlobalVarContainer::FOOTER_HEIGHT = m_footer->height();
+    m_footer->setPos(0, m_stageH - m_footer->height());
+    Event resized(Stage::RESIZE);
+    m_footer->onStageResize(resized);
 }
 
 qreal Main::HeaderBarHeight() const

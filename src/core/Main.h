@@ -10,6 +10,7 @@
 #include "KeyStore.h"
 #include "Sprite.h"
 #include "StartupChain.h"
+#include "ScreenFlow.h"
 #include "StartupDecisions.h"
 #include "WelcomeScreen.h"
 
@@ -17,11 +18,12 @@
 #include <functional>
 
 class AnalyticsClient;
+class Footer;
 class Sfx_btn;
 class Stage;
 class TextField;
 
-class Main : public Sprite, public StartupDecisions
+class Main : public Sprite, public StartupDecisions, public ScreenFlow
 {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     // detail_txt, prog_txt); null before the first resize.
     Sprite *background() const { return m_background; }
     Sprite *cover() const { return m_cover; }
+    // The footer bar at the bottom of the stage; null before the first resize.
+    Footer *footer() const;
     // Shows a start-up text (HTML) on the cover's title, re-centred.
     void SetCoverTitle(const QString &html);
     // Shows a short line under the cover's title (an empty text clears it).
@@ -79,11 +83,11 @@ public:
     void OnSwitchUsers();
     void OnLogout();
     // The person list's "Add User" and Cancel.
-    void onAddUser();
-    void onCancelUserSelect();
+    void onAddUser() override;
+    void onCancelUserSelect() override;
     // The wizard's return: to a new person list (list form) or to the welcome screen.
-    void onCancelUserAdded();
-    void onReturnToLogin();
+    void onCancelUserAdded() override;
+    void onReturnToLogin() override;
 
     // The screens of the flow shown now (null when none).
     EULA *eula() const { return m_eula; }
@@ -110,6 +114,9 @@ private:
     void SendPageView(const QString &path);
     void PlayButtonSound();
     qreal HeaderBarHeight() const;
+    // Scales the footer to the stage width, records its height as FOOTER_HEIGHT and puts it at
+    // the bottom of the stage.
+    void PlaceFooter();
 
     void onEulaAccepted(Event &event);
     void onAutoLoginUsers(Event &event);
@@ -134,6 +141,7 @@ private:
     QPointer<Stage> m_stage;
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
+    QPointer<Footer> m_footer;
     QPointer<StartupChain> m_chain;
     QPointer<DataManager> m_dataManager;
     QPointer<AnalyticsClient> m_analytics;

@@ -6,6 +6,7 @@
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "EULA.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "PhpUtility.h"
@@ -130,7 +131,7 @@ void Main::RaiseCover()
 
 void Main::ShowWelcome()
 {
-    DebugLog::write(QStringLiteral("The welcome screen is shown"));
+    DebugLog::write(QStringLiteral("Screen flow: the welcome screen is shown"));
     FillFooter();
     // Nobody of the next account is current yet.
     GlobalVarContainer::USER.reset();
@@ -210,5 +211,7 @@ void Main::onLoggedOut(Event &)
 
 void Main::FillFooter()
 {
-    // The footer's init fills it on the first call of the run.
+    // The footer's init fills it on the first call of the run; later calls change nothing.
+    if (m_footer)
+        m_footer->init();
 }

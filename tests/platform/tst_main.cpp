@@ -1,7 +1,9 @@
 // Main on a real stage: nothing happens before the first stage resize, the first resize alone
 // initialises the application, LARGE_SCREEN follows the 1800-unit rule and is never cleared,
-// and later resizes re-lay the background and the loading cover.
+// later resizes re-lay the background and the loading cover, and the footer keeps to the
+// stage's width and bottom.
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
 #include "Main.h"
 #include "Stage.h"
@@ -67,20 +69,38 @@ private slots:
         QVERIFY(qAbs(title->x() + title->width() / 2 - 300) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 450) < 0.5);
 
-        // Later resizes re-lay, and never start a second start-up.
+        // The header, then the footer above the cover, at the stage's width and bottom, still empty.
+        QCOMPARE(main->childAt(2), main->header.data());
+        Footer *footer = main->footer();
+        QVERIFY(footer);
+        QCOMPARE(main->childAt(3), footer);
+        QVERIFY(!footer->filled());
+        QCOMPARE(footer->width(), 600.0);
+        QVERIFY(GlobalVarContainer::FOOTER_HEIGHT > 20);
+        QCOMPARE(GlobalVarContainer::FOOTER_HEIGHT, footer->height());
+        QCOMPARE(footer->y() + footer->height(), 900.0);
+
+        // Later resizes re-lay, and never start a second start-up; the interface height leaves
+        // room for the header bar, 50 units and the footer.
         Sprite *background = main->background();
         stage.resize(300, 500);
         QTRY_COMPARE(GlobalVarContainer::ScreenW, 300.0);
         QCOMPARE(GlobalVarContainer::ScreenH, 500.0);
         QCOMPARE(main->background(), background);
-        QCOMPARE(main->numChildren(), 2);
+        QCOMPARE(main->numChildren(), 4);
         QCOMPARE(chainStarts(), 1);
         QCOMPARE(main->background()->width(), 300.0);
         QCOMPARE(back->height(), 500.0);
         QCOMPARE(title->scale(), 0.5);
         QVERIFY(qAbs(title->x() + title->width() / 2 - 150) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 250) < 0.5);
-        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - 50);
+        QCOMPARE(main->footer(), footer);
+        QCOMPARE(footer->width(), 300.0);
+        QCOMPARE(GlobalVarContainer::FOOTER_HEIGHT, footer->height());
+        QCOMPARE(footer->y() + footer->height(), 500.0);
+        QCOMPARE(footer->stageWidth(), 300.0);
+        QCOMPARE(footer->stageHeight(), 500.0);
+        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - main->header->barHeight() - 50 - footer->height());
     }
 
     void largeScreenAbove1800_data()
