@@ -21,11 +21,17 @@ void TimedMessage::show(const QString &html, int ms, std::function<void()> faded
     m_field->setHtmlText(html);
     if (ms > 0)
         m_wait = m_timers.startOneShot(ms, [this] { fade(); });
+    emit shown(html, ms);
 }
 
 void TimedMessage::clear()
 {
-    show(QString(), 0);
+    m_wait.reset();
+    m_faded = nullptr;
+    if (!m_field)
+        return;
+    Tween::killTweensOf(m_field, "alpha");
+    m_field->setText(QString());
 }
 
 void TimedMessage::fade()

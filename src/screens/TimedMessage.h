@@ -31,6 +31,10 @@ public:
 
     TextField *field() const { return m_field; }
 
+signals:
+    // A message was set, with its display time (0: it stays).
+    void shown(const QString &html, int ms);
+
 private:
     void fade();
 
