@@ -2,6 +2,7 @@
 // cover, up to the person who becomes current.
 #include "Main.h"
 
+#include "AddUserScreen.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
@@ -23,6 +24,25 @@ QSizeF backSize(DisplayObject *screen)
 }
 
 } // namespace
+
+void Main::ShowAddUser(bool welcomeForm)
+{
+    if (m_addUser)
+        RemoveMe(m_addUser);
+    m_addUser = new AddUserScreen(welcomeForm);
+    m_addUser->setPos(0, 0);
+    m_addUser->addEventListener(CV_Event::USER_ADDED, this, &Main::onUserAdded);
+    FadeInScreen(m_addUser);
+}
+
+void Main::onUserAdded(Event &)
+{
+    if (m_addUser) {
+        m_addUser->removeEventListener(CV_Event::USER_ADDED, this, &Main::onUserAdded);
+        RemoveMe(m_addUser);
+    }
+    ShowUserSelect(false, [this](Sprite *list) { PlaceListCentred(list); });
+}
 
 
 void Main::ShowUserSelect(bool offerCancel, const std::function<void(Sprite *)> &place)

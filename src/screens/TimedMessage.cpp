@@ -1,45 +1,58 @@
 #include "TimedMessage.h"
 
-#include "TextField.h"
 #include "Tween.h"
 
-TimedMessage::TimedMessage(TextField *field, TimerSource &timers, QObject *parent)
-    : QObject(parent ? parent : field)
+TimedMessage::TimedMessage(TextField *field, QObject *owner)
+    : QObject(owner)
     , m_field(field)
-    , m_timers(timers)
 {
+    if (m_field)
+        m_field->setAlpha(0);
 }
 
-void TimedMessage::show(const QString &html, int ms, std::function<void()> faded)
+void TimedMessage::show(const QString &text, int ms, std::function<void()> faded)
 {
-    m_wait.reset();
+    m_hold.reset();
     m_faded = std::move(faded);
     if (!m_field)
         return;
     Tween::killTweensOf(m_field, "alpha");
+    m_field->setText(text);
+    m_field->setVisible(true);
     m_field->setAlpha(1);
-    m_field->setHtmlText(html);
     if (ms > 0)
-        m_wait = m_timers.startOneShot(ms, [this] { fade(); });
-    emit shown(html, ms);
+        m_hold = m_timers->startOneShot(ms, [this] { fade(); });
+    emit shown(text, ms);
 }
 
 void TimedMessage::clear()
 {
-    m_wait.reset();
+    m_hold.reset();
     m_faded = nullptr;
     if (!m_field)
         return;
     Tween::killTweensOf(m_field, "alpha");
-    m_field->setText(QString());
+    m_field->setAlpha(0);
+}
+
+QString TimedMessage::text() const
+{
+    return m_field ? m_field->text() : QString();
+}
+
+bool TimedMessage::fading() const
+{
+    return m_field && Tween::isTweening(m_field, "alpha");
 }
 
 void TimedMessage::fade()
 {
+    m_hold.reset();
     if (!m_field)
         return;
-    Tween::to(m_field, "alpha", 0, kFadeMs)->onComplete(this, [this] {
+    Tween::to(m_field, "alpha", 0, kFadeMs)->setEasing(QEasingCurve::OutQuint)->onComplete(this, [this] {
         if (auto done = std::exchange(m_faded, nullptr))
             done();
     });
+    emit fadeStarted();
 }

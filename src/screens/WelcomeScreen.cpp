@@ -62,7 +62,8 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
     m_passToggle = part(QStringLiteral("btn_pass"));
     if (TextField *desc = textPart(QStringLiteral("desc_txt"))) {
         desc->setMouseEnabled(false);
-        m_status = new TimedMessage(desc, m_timers, this);
+        m_status = new TimedMessage(desc, this);
+        m_status->setTimerSource(&m_timers);
     }
 
     ScreenButtons::setLabel(m_login, QStringLiteral("Login"));
@@ -105,7 +106,8 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
     m_popupEmail = m_popup->textPart(QStringLiteral("email_txt"));
     if (TextField *mssg = m_popup->textPart(QStringLiteral("mssg_txt"))) {
         mssg->setMouseEnabled(false);
-        m_popupStatus = new TimedMessage(mssg, m_timers, this);
+        m_popupStatus = new TimedMessage(mssg, this);
+        m_popupStatus->setTimerSource(&m_timers);
     }
     if (DisplayObject *popupBack = m_popup->findPart(QStringLiteral("back")); popupBack && back) {
         m_popup->setScale(kPopupWidth / popupBack->width());

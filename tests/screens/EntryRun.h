@@ -73,7 +73,12 @@ struct EntryRun
     bool tapText(const QString &text) { return SceneInput::tapText(stage.get(), text); }
     DisplayObject *waitPart(const QString &path, int ms = 15000) { return SceneInput::waitForPart(stage.get(), path, ms); }
     bool waitText(const QString &text, int ms = 15000) { return SceneInput::waitForText(stage.get(), text, ms); }
-    QString textAt(const QString &path) { return ScenePath::textOf(ScenePath::find(stage.get(), path)); }
+    // The text of the visible part at `path`; empty when there is none.
+    QString textAt(const QString &path)
+    {
+        const DisplayObject *node = ScenePath::find(stage.get(), path);
+        return node ? ScenePath::textOf(node) : QString();
+    }
 
     // Saved logins of the storage folder as (email, save_info), read from the file itself.
     QList<QPair<QString, int>> savedLogins() const;

@@ -195,7 +195,13 @@ private slots:
         addPerson(run, email, QStringLiteral("bert"), QStringLiteral("Bert"), QStringLiteral("1975-11-21"));
         acceptAgreement(run);
         signIn(run, email, kPassword, "btn_login");
-        QTRY_VERIFY_WITH_TIMEOUT(run.main->userSelectScreen() || run.savedLogins().value(0).second == 1, 15000);
+        // The list after a login: 50 units below the top, centred, and no Cancel (nobody of
+        // this account is current yet).
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
+        QVERIFY(run.waitText(QStringLiteral("bert")));
+        QCOMPARE(run.main->userSelectScreen()->y(), 50.0);
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QCOMPARE(run.main->cover()->textPart(QStringLiteral("title_txt"))->text(), QStringLiteral("LOADING CONTENT"));
         QTRY_COMPARE_WITH_TIMEOUT(run.savedLogins(), (QList<QPair<QString, int>>{{email, 1}}), 10000);
         QCOMPARE(GlobalVarContainer::ACCOUNT_EMAIL, email);
         QVERIFY(GlobalVarContainer::ACCOUNT_ID > 0);
@@ -216,6 +222,72 @@ private slots:
         run.start();
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QVERIFY(!GlobalVarContainer::USER);
+    }
+
+    void anAccountWithoutPeopleGoesThroughTheWizardAndTheListToThePerson()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const QString email = QStringLiteral("zoe@example.com");
+        acceptAgreement(run);
+        signIn(run, email, kPassword, "btn_reigster");
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_next")));
+        QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 1}}));
+
+        // The wizard's four pages, then submit.
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/setup_fields/username_txt"), QStringLiteral("zoe")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_next")));
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/birth_fields/firstname_txt"), QStringLiteral("Zoe")));
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/birth_fields/lastname_txt"), QStringLiteral("Lane")));
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/birth_fields/day_txt"), QStringLiteral("9")));
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/birth_fields/year_txt"), QStringLiteral("1988")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_next")));
+        QVERIFY(run.typeInto(QStringLiteral("AddUser_Screen/current_fields/firstname_int_txt"), QStringLiteral("Zoe")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_next")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_submit")));
+
+        // The list without Cancel, centred on the stage, with the new person.
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
+        QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("zoe")); }));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("AddUser_Screen")));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QVERIFY(run.tapText(QStringLiteral("zoe")));
+        QVERIFY(run.waitText(QStringLiteral("ZOE LANE")));
+        QVERIFY(run.waitText(QStringLiteral("JANUARY 09, 1988")));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QTRY_VERIFY(!run.main->cover()->isVisible());
+
+        // "Switch/Add User": the list with Cancel at the top-left corner; Cancel goes back to
+        // the same person.
+        QVERIFY(run.tapText(QStringLiteral("Switch/Add User")));
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QCOMPARE(run.main->userSelectScreen()->pos(), QPointF(0, 0));
+        QVERIFY(run.tap(QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen")));
+        QTRY_VERIFY(!run.main->cover()->isVisible());
+        QVERIFY(run.waitText(QStringLiteral("ZOE LANE")));
+
+        // "Add User" from the list, then the wizard's return: a new list with Cancel.
+        QVERIFY(run.tapText(QStringLiteral("Switch/Add User")));
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QVERIFY(run.tapText(QStringLiteral("Add User")));
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("SelectUser_Screen")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen/btn_cancel")));
+    }
+
+    void theWizardOfAnAccountWithoutPeopleReturnsToTheWelcomeScreen()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        registerAccount(run, QStringLiteral("empty@example.com"));
+        acceptAgreement(run);
+        signIn(run, QStringLiteral("empty@example.com"), kPassword, "btn_login");
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
+        QVERIFY(!run.main->addUserScreen());
     }
 
     void loginWithTheBoxUntickedSavesNothing()
