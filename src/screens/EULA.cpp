@@ -124,7 +124,8 @@ void EULA::BindScroller()
     m_scroller->setScale(fit);
     m_scroller->SetSize(mark->height() / fit);
     m_scroller->setPos(mark->x(), mark->y());
-    const qreal overflow = m_desc->height() - (window->y() + window->height() - m_descTop);
+    // The text's whole height (its box), not the part its window shows.
+    const qreal overflow = m_desc->boxHeight() * m_desc->scaleY() - (window->y() + window->height() - m_descTop);
     if (overflow <= 0) {
         m_scroller->setVisible(false);
         return;

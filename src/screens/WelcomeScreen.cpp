@@ -120,6 +120,7 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
 
 void WelcomeScreen::ArmEntry(bool on)
 {
+    m_entryArmed = on;
     for (DisplayObject *b : {m_login.data(), m_register.data()}) {
         if (!b)
             continue;
@@ -316,6 +317,7 @@ void WelcomeScreen::onForgot(Event &)
         return;
     addChild(m_cover);
     addChild(m_popup);
+    BlockScreen(true);
     if (m_popupStatus)
         m_popupStatus->clear();
     ArmPopup(true);
@@ -351,6 +353,18 @@ void WelcomeScreen::ClosePopup()
         m_popupEmail->setText(QString());
     if (m_cover->parentObject() == this)
         removeChild(m_cover);
+    BlockScreen(false);
+}
+
+void WelcomeScreen::BlockScreen(bool blocked)
+{
+    // Under the cover the screen's controls take no taps, so they show no hand cursor either.
+    for (DisplayObject *b : {m_forgot.data(), m_saveBox.data(), m_passToggle.data()})
+        if (b)
+            b->setButtonMode(!blocked);
+    for (DisplayObject *b : {m_login.data(), m_register.data()})
+        if (b)
+            b->setButtonMode(!blocked && m_entryArmed);
 }
 
 void WelcomeScreen::onPopupSubmit(Event &)
