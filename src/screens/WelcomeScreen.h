@@ -99,7 +99,6 @@ private:
     QPointer<Sprite> m_popup;
     QPointer<TextField> m_popupEmail;
     QPointer<TimedMessage> m_popupStatus;
-    bool m_popupArmed = false;
     bool m_entryArmed = false;
     bool m_accepted = false;
 };

@@ -192,9 +192,10 @@ private slots:
         const QStringList overlaps = ScenePath::overlappingButtons(stage, screen).filter(QRegularExpression("^((?!user_holder).)*$"));
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(", ")));
         QVERIFY(screen->listTop() + screen->visibleHeight() < ScenePath::find(stage, "SelectUser_Screen/btn_cancel")->boundsIn(nullptr).top());
-        // The long name shrinks to its row.
-        TextField *longName = qobject_cast<TextField *>(ScenePath::findText(stage, kLongName));
+        // The long name shrinks to its row (which may lie masked away below the visible list).
+        TextField *longName = screen->rows().at(3)->textPart(QStringLiteral("uname_txt"));
         QVERIFY(longName);
+        QCOMPARE(longName->text(), kLongName);
         QVERIFY(longName->boundsIn(nullptr).right() <= screen->rows().at(3)->boundsIn(nullptr).right());
         QVERIFY(t.shot(QStringLiteral("list_many_%1x%2").arg(w).arg(h)));
         const qreal overflow = bar->Xtra();
