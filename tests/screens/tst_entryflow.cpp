@@ -92,7 +92,7 @@ private slots:
         AppQuit::resetRequests();
         AppQuit::setHandler([] {});
         run.start();
-        QVERIFY(run.waitPart(QStringLiteral("Eula_Popup/btn_decline")));
+        QVERIFY(run.waitText(QStringLiteral("I DECLINE")));
         QVERIFY(run.tapText(QStringLiteral("I DECLINE")));
         QTRY_COMPARE(AppQuit::requests(), 1);
         // A second tap does nothing more: both buttons are disarmed.
