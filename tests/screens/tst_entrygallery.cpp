@@ -117,8 +117,45 @@ private slots:
         message(run, QStringLiteral("A password reset has been sent"));
         shot(run, QStringLiteral("reset_sent"));
 
-        // Registration and the messages on the way to the people.
-        QVERIFY(run.tapText(QStringLiteral("CANCEL")) || true);
+    }
+
+    void chosenPerson_data() { entryScreens_data(); }
+    void chosenPerson()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const FieldList login = {{"email", "long@example.com"}, {"password", "secret77"}};
+        QCOMPARE(run.service.post(QStringLiteral("app_admin.php"), login + FieldList{{"ui", "add_account"}, {"affiliate", "0"}})
+                     .body.trimmed(), QByteArray("success"));
+        // A birth name of 44 letters.
+        QCOMPARE(run.service.post(QStringLiteral("app_admin.php"), login + FieldList{
+                     {"ui", "add_user"}, {"user_name", "max"}, {"first_name", "Maximiliana"},
+                     {"middle_name", "Theodora"}, {"last_name", "Wolkenstein-Rheinfeldern"},
+                     {"cfirst_name", "Max"}, {"cmiddle_name", ""}, {"clast_name", "Stone"},
+                     {"dob", "1985-12-24"}, {"gender", "1"}, {"vendor", "9"}}).body.trimmed(),
+                 QByteArray("success"));
+        run.start(w, h);
+        QVERIFY(run.waitText(QStringLiteral("I ACCEPT")));
+        QVERIFY(run.tapText(QStringLiteral("I ACCEPT")));
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
+        QVERIFY(run.typeInto(QStringLiteral("Welcome_Screen/email_txt"), QStringLiteral("long@example.com")));
+        QVERIFY(run.typeInto(QStringLiteral("Welcome_Screen/pass_txt"), QStringLiteral("secret77")));
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_login")));
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
+        QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("max")); }));
+        QVERIFY(run.tapText(QStringLiteral("max")));
+        QVERIFY(run.waitText(QStringLiteral("MAXIMILIANA THEODORA WOLKENSTEIN-RHEINFELDERN")));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QTRY_VERIFY(!run.main->cover()->isVisible());
+        shot(run, QStringLiteral("person"));
+        // The long name shrinks into the room left of the date.
+        const QRectF name = ScenePath::find(run.stage.get(), QStringLiteral("Sub_Header/name_txt"))->boundsIn(nullptr);
+        const QRectF date = ScenePath::find(run.stage.get(), QStringLiteral("Sub_Header/date_txt"))->boundsIn(nullptr);
+        QCOMPARE(run.textAt(QStringLiteral("Sub_Header/date_txt")), QStringLiteral("DECEMBER 24, 1985"));
+        QVERIFY(name.left() >= 0);
+        QVERIFY(name.right() < date.left());
     }
 };
 
