@@ -3,9 +3,10 @@
 // every service address at that service, and runs the application with CORVANE_DRIVE. Its
 // status is the application's, or, with --expect-failure TEXT, success only when the run
 // failed with a message containing TEXT (for checks of the driver's own error reports).
+// With --no-service the addresses point at a free port where nothing answers.
 //
 //   corvane-drive --app PATH --script FILE --out DIR [--today YYYY-MM-DD] [--size WxH]
-//                 [--expect-failure TEXT]
+//                 [--expect-failure TEXT] [--no-service]
 #include "ServiceProcess.h"
 
 #include <QCommandLineParser>
@@ -36,7 +37,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption todayOption(QStringLiteral("today"), QStringLiteral("The application's date."), QStringLiteral("date"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("The first window size."), QStringLiteral("WxH"));
     const QCommandLineOption failOption(QStringLiteral("expect-failure"), QStringLiteral("The run must fail with this text."), QStringLiteral("text"));
-    parser.addOptions({appOption, scriptOption, outOption, todayOption, sizeOption, failOption});
+    const QCommandLineOption downOption(QStringLiteral("no-service"), QStringLiteral("Start no service."));
+    parser.addOptions({appOption, scriptOption, outOption, todayOption, sizeOption, failOption, downOption});
     parser.process(app);
     if (!parser.isSet(appOption) || !parser.isSet(scriptOption) || !parser.isSet(outOption))
         return stop(QStringLiteral("--app, --script and --out are needed"));
@@ -45,8 +47,12 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(out))
         return stop(QStringLiteral("cannot make the folder ") + out);
     ServiceProcess service;
-    if (!service.start())
-        return stop(QStringLiteral("the service did not start: ") + QString::fromUtf8(service.output()));
+    QUrl base = QUrl(QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()));
+    if (!parser.isSet(downOption)) {
+        if (!service.start())
+            return stop(QStringLiteral("the service did not start: ") + QString::fromUtf8(service.output()));
+        base = service.base();
+    }
     QTemporaryDir storage;
     if (!storage.isValid())
         return stop(QStringLiteral("no storage folder"));
@@ -55,9 +61,9 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("CORVANE_DRIVE"), QDir(QDir::currentPath()).absoluteFilePath(parser.value(scriptOption)));
     env.insert(QStringLiteral("CORVANE_STORAGE_DIR"), storage.path());
     env.insert(QStringLiteral("CORVANE_IGNORE_USER_SETTINGS"), QStringLiteral("1"));
-    env.insert(QStringLiteral("CORVANE_SERVICE_BASE_ADDRESS"), service.baseAddress());
-    env.insert(QStringLiteral("CORVANE_ANALYTICS_COLLECTOR"), service.address(QStringLiteral("/collect")).toString());
-    env.insert(QStringLiteral("CORVANE_PROBE_ADDRESS"), service.baseAddress());
+    env.insert(QStringLiteral("CORVANE_SERVICE_BASE_ADDRESS"), base.toString());
+    env.insert(QStringLiteral("CORVANE_ANALYTICS_COLLECTOR"), base.resolved(QUrl(QStringLiteral("/collect"))).toString());
+    env.insert(QStringLiteral("CORVANE_PROBE_ADDRESS"), base.toString());
     if (parser.isSet(todayOption))
         env.insert(QStringLiteral("CORVANE_TODAY"), parser.value(todayOption));
     if (parser.isSet(sizeOption))
