@@ -154,6 +154,7 @@ void Header::Layout()
             scale = room / menuH;
         m_menu->setScale(scale);
         m_menu->setPos(stageW - m_menu->width(), parkedY());
+        m_menu->setVisible(false); // parked: out of sight and out of reach
     }
 
     // 7. The rule lines at the bottom of the bar and of the header.
@@ -275,11 +276,16 @@ void Header::onMenuPress(Event &)
 void Header::SlideMenuUp()
 {
     m_menu->RemoveEvents();
-    Tween::to(m_menu, "y", parkedY(), kSlideMs);
+    QPointer<DropMenu> menu = m_menu;
+    Tween::to(m_menu, "y", parkedY(), kSlideMs)->onComplete(this, [menu] {
+        if (menu)
+            menu->setVisible(false);
+    });
 }
 
 void Header::SlideMenuDown()
 {
+    m_menu->setVisible(true);
     QPointer<DropMenu> menu = m_menu;
     Tween::to(m_menu, "y", m_dropY, kSlideMs)->onComplete(this, [this, menu] {
         if (!menu)

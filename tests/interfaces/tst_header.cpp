@@ -67,6 +67,7 @@ private slots:
         // Parked: the menu's bottom meets the bottom of the header, half the stage wide at most,
         // against the right edge.
         DropMenu *menu = header->dropMenu();
+        QVERIFY(!menu->isVisible());
         QCOMPARE(menu->y() + menu->height(), header->dropY());
         QCOMPARE(menu->x() + menu->width(), qreal(w));
         QVERIFY(menu->width() <= w / 2.0 + 0.01);
@@ -132,6 +133,7 @@ private slots:
         QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
         QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 8000);
         QCOMPARE(menu->y(), header->parkedY());
+        QVERIFY(!menu->isVisible());
         QVERIFY(!s.mainInterface()->CurrInterface());
         QVERIFY(ScenePath::find(s.stage.get(), "DailyInterface"));
         QVERIFY(s.logged("menu choices wait for the first forecast"));
