@@ -152,6 +152,7 @@ void LoadedImage::onLoaded(quint64 attempt, const QByteArray &bytes, const QStri
     }
     auto *bitmap = new Bitmap(image);
     bitmap->setSmoothing(true);
+    bitmap->setSource(from);
     addChild(bitmap);
     m_picture = bitmap;
     dispatchEvent(LoadedImageEvent(LoadedImageEvent::LOADED_IMAGE_COMPLETE));

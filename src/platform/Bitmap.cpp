@@ -18,6 +18,7 @@ Bitmap::Bitmap(const QImage &image, DisplayObject *parent) : Bitmap(parent)
 bool Bitmap::load(const QString &path)
 {
     QImageReader reader(path);
+    m_source = path;
     QImage img = reader.read();
     if (img.isNull()) {
         DebugLog::write(QStringLiteral("Picture could not be read: %1 (%2)").arg(path, reader.errorString()));

@@ -17,6 +17,10 @@ public:
     bool load(const QString &path);
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+    // The file or web address the picture came from (set by load(), or by whoever fetched it),
+    // empty for a picture made in memory.
+    QString source() const { return m_source; }
+    void setSource(const QString &source) { m_source = source; }
 
     bool smoothing() const { return m_smoothing; }
     void setSmoothing(bool on);
@@ -32,6 +36,7 @@ protected:
 
 private:
     QImage m_image;
+    QString m_source;
     bool m_smoothing = true;
     bool m_multiply = false;
 };

@@ -521,6 +521,9 @@ bool LayoutAsset::buildFromData(Sprite *root, const QByteArray &svg, const QStri
 {
     if (!root)
         return false;
+    // A screen made on its symbol carries the symbol's name, so it can be found by it.
+    if (root->objectName().isEmpty())
+        root->setObjectName(name);
     Builder builder(name, baseFolder.isEmpty() ? folder() : baseFolder);
     return builder.build(root, svg);
 }

@@ -59,6 +59,12 @@ private slots:
     {
         Sprite root;
         QVERIFY(LayoutAsset::buildFromData(&root, testSymbol(), QStringLiteral("Test_Symbol")));
+        // A screen built on its symbol is named after it, unless it already has a name.
+        QCOMPARE(root.objectName(), QStringLiteral("Test_Symbol"));
+        Sprite named;
+        named.setObjectName(QStringLiteral("Own_Name"));
+        QVERIFY(LayoutAsset::buildFromData(&named, testSymbol(), QStringLiteral("Test_Symbol")));
+        QCOMPARE(named.objectName(), QStringLiteral("Own_Name"));
         QVERIFY(root.part(QStringLiteral("back")));
         DisplayObject *header = root.part(QStringLiteral("header"));
         QVERIFY(header);
