@@ -84,28 +84,6 @@ void reducePlane(double sum, double &value, QString &text)
     text = std::isnan(value) ? QString() : parts.join(QLatin1Char('/'));
 }
 
-// The essence: 11, 16, 19 and 22 stay and show their final digit (19 through 10); any other
-// sum over 9 takes one pass and shows the digit alone.
-void reduceEssence(double sum, double &value, QString &text)
-{
-    if (std::isnan(sum)) {
-        value = kNaN;
-        text.clear();
-    } else if (sum <= 9) {
-        value = sum;
-        text = NumberText(sum);
-    } else if (sum == 11 || sum == 16 || sum == 19 || sum == 22) {
-        double digit = crunch(sum);
-        while (digit > 9)
-            digit = crunch(digit);
-        value = sum;
-        text = NumberText(sum) + QLatin1Char('/') + NumberText(digit);
-    } else {
-        value = crunch(sum);
-        text = NumberText(value);
-    }
-}
-
 bool blankPart(const NameObject &part)
 {
     return part.Title.isEmpty() || part.Title == QLatin1String(" ");
@@ -325,12 +303,26 @@ void CoreNameModule::GenerateTransits()
         u.MENTAL_TRANSIT_VALUE = u.SPIRITUAL_TRANSIT_VALUE;
     }
 
-    double sum = u.PHYSICAL_TRANSIT_VALUE;
-    if (all)
-        sum += u.MENTAL_TRANSIT_VALUE + u.SPIRITUAL_TRANSIT_VALUE;
-    else if (!firstOnly)
-        sum += u.SPIRITUAL_TRANSIT_VALUE;
-    reduceEssence(sum, u.ESSENCE_CYCLE_VALUE, u.ESSENCE_CYCLE_VALUE_STRING);
+    // This year of life is the entry GetTransit reads.
+    const double entry = std::isnan(u.REAL_AGE) ? kNaN : std::max(u.REAL_AGE - 1, 0.0);
+    ReduceEssence(EssenceSumAt(u, entry), u.ESSENCE_CYCLE_VALUE, u.ESSENCE_CYCLE_VALUE_STRING);
+}
+
+double CoreNameModule::EssenceSumAt(const User &u, double position)
+{
+    if (!(position >= 0) || position != std::floor(position))
+        return kNaN;
+    const auto valueAt = [position](const QStringList &sequence) {
+        return position < double(sequence.size())
+                   ? GlobalNumUtilities::GetKeyValue(sequence[qsizetype(position)])
+                   : kNaN;
+    };
+    double sum = valueAt(u.PHYSICAL_TRANSITS);
+    if (u.NAME_STATE == QLatin1String("All"))
+        sum += valueAt(u.MENTAL_TRANSITS) + valueAt(u.SPIRITUAL_TRANSITS);
+    else if (u.NAME_STATE != QLatin1String("First"))
+        sum += valueAt(u.SPIRITUAL_TRANSITS);
+    return sum;
 }
 
 void CoreNameModule::CalculatePersonalCycle()
@@ -346,6 +338,26 @@ void CoreNameModule::CalculatePersonalCycle()
     while (cycle > 9)
         cycle = crunch(cycle);
     u.PERSONAL_CYCLE_VALUE = cycle;
+}
+
+void CoreNameModule::ReduceEssence(double sum, double &value, QString &text)
+{
+    if (std::isnan(sum)) {
+        value = kNaN;
+        text.clear();
+    } else if (sum <= 9) {
+        value = sum;
+        text = NumberText(sum);
+    } else if (sum == 11 || sum == 16 || sum == 19 || sum == 22) {
+        double digit = crunch(sum);
+        while (digit > 9)
+            digit = crunch(digit);
+        value = sum;
+        text = NumberText(sum) + QLatin1Char('/') + NumberText(digit);
+    } else {
+        value = crunch(sum);
+        text = NumberText(value);
+    }
 }
 
 double CoreNameModule::CheckNameBalance(const NameObject &n)

@@ -39,6 +39,17 @@ public:
     static void GenerateTransits();
     static void CalculatePersonalCycle();
 
+    // The letter values (case ignored) at `position` of the transit lists that count by
+    // NAME_STATE, added: physical, mental and spiritual for "All", physical and spiritual for
+    // "FirstLast", physical alone for "First". NaN for a position that is negative, not whole
+    // or past the end of a counting list.
+    static double EssenceSumAt(const User &u, double position);
+    // The essence rule for a sum of transit letter values: 1-9 stays; 11, 16, 19 and 22 are
+    // kept, with the sum as value and "11/2", "16/7", "19/1", "22/4" as text (19 reaches its
+    // digit through 10); any other sum over 9 takes one pass and shows the digit alone. NaN
+    // gives NaN and the empty text.
+    static void ReduceEssence(double sum, double &value, QString &text);
+
     // The first counted value of a part, 0 when it has none.
     static double CheckNameBalance(const NameObject &n);
     // The number field of the person being computed named s (NaN without one).

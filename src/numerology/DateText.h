@@ -1,4 +1,4 @@
-// Reading the month/day/year text of a birth date. Used inside the engine only: a piece counts
+// Reading the month/day/year text of a date (birth dates, the personal cycles). A piece counts
 // when it is one or more digits 0-9 and nothing else (no sign, blank or point).
 #pragma once
 
