@@ -493,6 +493,9 @@ private slots:
         QVERIFY(waitShown(shown, 1));
         QTest::qWait(100);
         const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
+        // Every named part a person can see lies inside the stage; no two buttons overlap.
+        QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
+        QCOMPARE(ScenePath::overlappingButtons(home.stage.get(), home.tab), QStringList());
         const QImage screen = home.stage->grab().toImage();
         QVERIFY(screen.save(galleryFile(QStringLiteral("home_%1.png").arg(size))));
 
@@ -501,8 +504,16 @@ private slots:
         // The open calendar lies inside the module, right of the stage's left edge.
         const QRectF picker = home.mod()->datePicker()->boundsIn(nullptr);
         QVERIFY2(picker.left() >= 0 && picker.right() <= w && picker.bottom() <= h, qPrintable(size));
+        QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
         QVERIFY(home.stage->grab().toImage().save(galleryFile(QStringLiteral("home_calendar_%1.png").arg(size))));
-        QVERIFY(tap(home.stage.get(), home.calendarButton()));
+        QVERIFY(tap(home.stage.get(), dayCell(home.mod(), QStringLiteral("3/6/2026"))));
+
+        // A text longer than the screen, with its scroll bar.
+        QVERIFY(waitShown(shown, 2));
+        QTest::qWait(100);
+        QVERIFY(ScenePath::isVisible(home.mod()->scroller(), home.stage.get()));
+        QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
+        QVERIFY(home.stage->grab().toImage().save(galleryFile(QStringLiteral("home_long_%1.png").arg(size))));
     }
 
     // From the moment a person becomes current to the forecast text on screen, against the
