@@ -4,7 +4,10 @@
 #include "DataManager.h"
 #include "AnalyticsClient.h"
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
+#include "MainInterface.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Sfx_btn.h"
@@ -43,9 +46,11 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT), and the
-    // footer is scaled to the stage width, measured into FOOTER_HEIGHT and put at the bottom,
-    // once the header and footer exist.
+    // The header re-lays itself (and recomputes HEADER_HEIGHT); the footer keeps to the
+    // stage's width and bottom.
+    if (header)
+        header->FixHeader();
+    PlaceFooter();
 }
 
 void Main::init()
@@ -64,7 +69,11 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header and the footer are created and added here when they exist.
+    // 3. The header, then the footer at the bottom.
+    header = new Header();
+    addChild(header);
+    m_footer = new Footer(this);
+    PlaceFooter();
 
     // 4. The cover fills the stage and shows the first start-up text.
     SetCoverTitle(QStringLiteral("Loading Knowledge"));
@@ -115,13 +124,32 @@ void Main::onResize(Event &)
     // stretched as a whole, which would distort its title.
     FitCover();
     GlobalVarContainer::INTERFACE_HEIGHT = m_stageH - HeaderBarHeight() - 50 - GlobalVarContainer::FOOTER_HEIGHT;
-    // The footer is placed at the bottom of the stage here once it exists.
+    PlaceFooter();
+}
+
+Footer *Main::footer() const
+{
+    return m_footer;
+}
+
+void Main::PlaceFooter()
+{
+    if (!m_footer)
+        return;
+    const DisplayObject *bar = m_footer->findPart(QStringLiteral("back"));
+    const qreal designWidth = bar ? bar->width() : 0;
+    if (designWidth > 0)
+        m_footer->setScale(m_stageW / designWidth);
+    GlobalVarContainer::FOOTER_HEIGHT = m_footer->height();
+    m_footer->setPos(0, m_stageH - m_footer->height());
+    Event resized(Stage::RESIZE);
+    m_footer->onStageResize(resized);
 }
 
 qreal Main::HeaderBarHeight() const
 {
     // The height of the header's top bar (`back` of the header); 0 while there is no header.
-    return 0;
+    return header ? header->BH() : 0;
 }
 
 void Main::FitCover()
@@ -266,4 +294,44 @@ void Main::FadeInScreen(DisplayObject *screen)
     screen->setAlpha(0);
     screen->setVisible(false);
     Tween::to(screen, "autoAlpha", 1, 1000);
+}
+
+MainInterface *Main::mainInterface() const
+{
+    return m_mainInterface;
+}
+
+void Main::SetupInterface()
+{
+    SetCoverTitle(QString());
+    GlobalVarContainer::INTERFACE_HEIGHT =
+        m_stageH - GlobalVarContainer::HEADER_HEIGHT - GlobalVarContainer::FOOTER_HEIGHT;
+    // One main interface per current person: one still standing is replaced.
+    RemoveMe(m_mainInterface);
+    m_mainInterface = new MainInterface(GlobalVarContainer::HEADER_HEIGHT);
+    GlobalVarContainer::MAIN_INTERFACE = m_mainInterface.data();
+    // The footer's "Privacy Policy" opens its information page in this main interface.
+    if (m_footer)
+        connect(m_footer, &Footer::showPageRequested, m_mainInterface, &MainInterface::ShowPage);
+    addChild(m_mainInterface);
+    if (header)
+        bringToTop(header);
+}
+
+void Main::OnLogout()
+{
+    // The saved logins lose their automatic-login mark, then the welcome screen follows.
+    DebugLog::write(QStringLiteral("Main: log out"));
+    RemoveMe(m_mainInterface);
+    if (header)
+        header->ResetHeader();
+}
+
+void Main::OnSwitchUsers()
+{
+    // The person list replaces the main interface.
+    DebugLog::write(QStringLiteral("Main: switch person"));
+    RemoveMe(m_mainInterface);
+    if (header)
+        header->ResetHeader(true);
 }

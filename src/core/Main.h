@@ -12,6 +12,9 @@
 #include <QPointer>
 
 class AnalyticsClient;
+class Footer;
+class Header;
+class MainInterface;
 class Sfx_btn;
 class Stage;
 class TextField;
@@ -40,6 +43,8 @@ public:
     // detail_txt, prog_txt); null before the first resize.
     Sprite *background() const { return m_background; }
     Sprite *cover() const { return m_cover; }
+    // The footer bar at the bottom of the stage; null before the first resize.
+    Footer *footer() const;
     // Shows a start-up text (HTML) on the cover's title, re-centred.
     void SetCoverTitle(const QString &html);
     // Shows a short line under the cover's title (an empty text clears it).
@@ -60,6 +65,18 @@ public:
     // on "Checking Database".
     void ShowStorageFailure(const QString &message) override;
 
+    // The header for the whole run; the main interface resets its menu row through it.
+    QPointer<Header> header;
+
+    // A person has become current (called by the header's SetupHeader): a new main interface
+    // under the header, stored as MAIN_INTERFACE.
+    void SetupInterface();
+    // The current main interface; null while no person is current.
+    MainInterface *mainInterface() const;
+    // The header's "Log Out" and "Switch/Add User".
+    void OnLogout();
+    void OnSwitchUsers();
+
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
@@ -78,14 +95,19 @@ private:
     void SendPageView(const QString &path);
     void PlayButtonSound();
     qreal HeaderBarHeight() const;
+    // Scales the footer to the stage width, records its height as FOOTER_HEIGHT and puts it at
+    // the bottom of the stage.
+    void PlaceFooter();
 
     QPointer<Stage> m_stage;
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
+    QPointer<Footer> m_footer;
     QPointer<StartupChain> m_chain;
     QPointer<DataManager> m_dataManager;
     QPointer<AnalyticsClient> m_analytics;
     QPointer<Sfx_btn> m_sfxBtn;
+    QPointer<MainInterface> m_mainInterface;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;

@@ -1,8 +1,11 @@
 // Main on a real stage: nothing happens before the first stage resize, the first resize alone
 // initialises the application, LARGE_SCREEN follows the 1800-unit rule and is never cleared,
-// and later resizes re-lay the background and the loading cover.
+// later resizes re-lay the background and the loading cover, and the footer keeps to the
+// stage's width and bottom.
 #include "DebugLog.h"
+#include "Footer.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
 #include "Main.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -67,20 +70,41 @@ private slots:
         QVERIFY(qAbs(title->x() + title->width() / 2 - 300) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 450) < 0.5);
 
+        // The header above the cover, then the footer at the stage's width and bottom, empty.
+        Footer *footer = main->footer();
+        QVERIFY(footer);
+        QCOMPARE(main->childAt(2), main->header.data());
+        QCOMPARE(main->childAt(3), footer);
+        QVERIFY(!footer->filled());
+        QCOMPARE(footer->width(), 600.0);
+        QVERIFY(GlobalVarContainer::FOOTER_HEIGHT > 20);
+        QCOMPARE(GlobalVarContainer::FOOTER_HEIGHT, footer->height());
+        QCOMPARE(footer->y() + footer->height(), 900.0);
+
         // Later resizes re-lay, and never start a second start-up.
         Sprite *background = main->background();
+        const int children = main->numChildren();
         stage.resize(300, 500);
         QTRY_COMPARE(GlobalVarContainer::ScreenW, 300.0);
         QCOMPARE(GlobalVarContainer::ScreenH, 500.0);
         QCOMPARE(main->background(), background);
-        QCOMPARE(main->numChildren(), 2);
+        QCOMPARE(main->numChildren(), children);
         QCOMPARE(chainStarts(), 1);
         QCOMPARE(main->background()->width(), 300.0);
         QCOMPARE(back->height(), 500.0);
         QCOMPARE(title->scale(), 0.5);
         QVERIFY(qAbs(title->x() + title->width() / 2 - 150) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 250) < 0.5);
-        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - 50);
+        QCOMPARE(main->footer(), footer);
+        QCOMPARE(footer->width(), 300.0);
+        QCOMPARE(GlobalVarContainer::FOOTER_HEIGHT, footer->height());
+        QCOMPARE(footer->y() + footer->height(), 500.0);
+        QCOMPARE(footer->stageWidth(), 300.0);
+        QCOMPARE(footer->stageHeight(), 500.0);
+        // Below the header's top bar (`back` of the header), 50 units, and the footer.
+        QVERIFY(main->header);
+        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT,
+                 500.0 - main->header->part(QStringLiteral("back"))->height() - 50 - footer->height());
     }
 
     void largeScreenAbove1800_data()
