@@ -4,8 +4,7 @@
 #include "DailyForecastModule.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
-
-#include <QMetaObject>
+#include "MainInterface.h"
 
 DailyInterface::DailyInterface(DisplayObject *parent) : Sprite(parent)
 {
@@ -28,8 +27,8 @@ void DailyInterface::onForecastLoaded(Event &)
 {
     // Only the first forecast creates the blog; later dates reach no listener here.
     m_dailyForecastMod->removeEventListener(CV_Event::MODULE_LOADED, this, &DailyInterface::onForecastLoaded);
-    QObject *main = GlobalVarContainer::MAIN_INTERFACE;
-    if (!main || !QMetaObject::invokeMethod(main, "LoadBlog")) {
+    if (auto *main = qobject_cast<MainInterface *>(GlobalVarContainer::MAIN_INTERFACE))
+        main->LoadBlog();
+    else
         DebugLog::write(QStringLiteral("DailyInterface: no main interface to load the blog"));
-    }
 }

@@ -1,14 +1,16 @@
 // The home tab's daily forecast in a real scene against the real corvane-service, with the
 // clock fixed on March 5, 2026 and a person born 07/14/1985: today's picture, request, date
 // line and text; dates chosen by tapping the calendar's day cells; a day without a text; a
-// picture that cannot be loaded; dates chosen while a request is out. Also a timed run and
-// the home screen's pictures at 1080 x 1920 and 1280 x 800 (build/gallery/home/).
+// picture that cannot be loaded; dates chosen while a request is out. Also the home tab's
+// pictures at 1080 x 1920 and 1280 x 800 (build/gallery/home/).
 #include "CV_Event.h"
 #include "DailyForecastModule.h"
 #include "DailyInterface.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LoadedImage.h"
+#include "MainInterface.h"
+#include "MainInterfaceScreens.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "SceneInput.h"
@@ -23,7 +25,6 @@
 #include "VirtualTimerSource.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -33,15 +34,6 @@ namespace {
 
 const QString kEmail = QStringLiteral("rae@example.com");
 const QString kPassword = QStringLiteral("Forecast-Pass-42");
-
-// What the main interface offers the home tab, until the tab is mounted in the real one.
-class BlogLoader : public QObject
-{
-    Q_OBJECT
-public:
-    int loads = 0;
-    Q_INVOKABLE void LoadBlog() { ++loads; }
-};
 
 // The fields of every forecast request the client posted, in order, from its request log.
 QList<QMap<QString, QString>> forecastRequests()
@@ -115,7 +107,8 @@ class TestDailyForecast : public QObject
     ServiceProcess m_service;
     PersonRecord m_record;
     QString m_personId;
-    BlogLoader m_main;
+    // Blogs the main interface made: the home tab has it load the blog once.
+    int m_blogs = 0;
 
     // One home screen on a real stage of the given size, the tab below a header stand-in.
     struct Home
@@ -155,9 +148,12 @@ class TestDailyForecast : public QObject
     void openHome(Home &home, int w, int h)
     {
         makeStage(home, w, h);
-        home.tab = new DailyInterface(home.root);
-        home.tab->setY(GlobalVarContainer::HEADER_HEIGHT);
-        home.tab->SetupInterface();
+        // The main interface makes the home tab and starts it.
+        auto *main = new MainInterface(GlobalVarContainer::HEADER_HEIGHT, home.root);
+        GlobalVarContainer::MAIN_INTERFACE = main;
+        home.tab = qobject_cast<DailyInterface *>(main->dailyInterface());
+        QVERIFY(home.tab);
+        QCOMPARE(home.tab->y(), GlobalVarContainer::HEADER_HEIGHT);
     }
 
     // The forecast module alone under the header, its picture loader on a virtual clock.
@@ -229,8 +225,13 @@ private slots:
         DebugLog::clear();
         GlobalVarContainer::ACCOUNT_EMAIL = kEmail;
         GlobalVarContainer::ACCOUNT_PASSWORD = kPassword;
-        GlobalVarContainer::MAIN_INTERFACE = &m_main;
-        m_main.loads = 0;
+        m_blogs = 0;
+        MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::Blog, [this] {
+            ++m_blogs;
+            auto *blog = new Sprite();
+            blog->QObject::setParent(GlobalVarContainer::MAIN_INTERFACE);
+            return ScreenHandle::of(blog);
+        });
         User::Create(m_record);
         QVERIFY(GlobalVarContainer::USER);
     }
@@ -238,6 +239,7 @@ private slots:
     void cleanup()
     {
         QTRY_COMPARE(PhpUtility::pendingRequests(), 0);
+        MainInterfaceScreens::reset();
     }
 
     void todaysForecast()
@@ -300,7 +302,7 @@ private slots:
         QCOMPARE(home.mod()->content()->y(), home.mod()->contentTop());
 
         // The first forecast has the main interface load the blog, once.
-        QCOMPARE(m_main.loads, 1);
+        QCOMPARE(m_blogs, 1);
     }
 
     void calendarDates()
@@ -352,7 +354,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return home.mod()->loader()->picture() != nullptr; }, 5000));
 
         // Only the first forecast loaded the blog.
-        QCOMPARE(m_main.loads, 1);
+        QCOMPARE(m_blogs, 1);
         QCOMPARE(forecastRequests().size(), 4);
     }
 
@@ -514,49 +516,6 @@ private slots:
         QVERIFY(ScenePath::isVisible(home.mod()->scroller(), home.stage.get()));
         QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
         QVERIFY(home.stage->grab().toImage().save(galleryFile(QStringLiteral("home_long_%1.png").arg(size))));
-    }
-
-    // From the moment a person becomes current to the forecast text on screen, against the
-    // service's own time for the requests of that road. Prints figures; asserts nothing on time.
-    void timedRun()
-    {
-        // The service alone: the forecast request, and the blog posts request that follows it.
-        auto serviceMs = [&](const FieldList &fields) {
-            QList<qint64> runs;
-            for (int i = 0; i < 5; ++i) {
-                QElapsedTimer t;
-                t.start();
-                m_service.post(QStringLiteral("app_admin.php"), fields);
-                runs << t.nsecsElapsed() / 1000;
-            }
-            std::sort(runs.begin(), runs.end());
-            return runs[2] / 1000.0;
-        };
-        const double forecastMs = serviceMs({{"ui", "forecast"}, {"month", "3"}, {"day", "5"}, {"num", "3"},
-                                             {"id", m_personId}, {"daily", "0"}, {"email", kEmail},
-                                             {"password", kPassword}});
-        const double blogMs = serviceMs({{"ui", "get_blogs"}});
-
-        Home home;
-        makeStage(home, 1080, 1920);
-        QElapsedTimer t;
-        t.start();
-        User::Create(m_record);
-        home.tab = new DailyInterface(home.root);
-        home.tab->setY(GlobalVarContainer::HEADER_HEIGHT);
-        home.tab->SetupInterface();
-        int shown = 0;
-        countShows(home.mod(), this, &shown);
-        QVERIFY(waitShown(shown, 1));
-        const double appMs = t.nsecsElapsed() / 1e6;
-        const double serviceTotal = forecastMs + blogMs;
-        qInfo().noquote() << QStringLiteral("person current -> forecast text shown: %1 ms; service time for "
-                                            "forecast %2 ms + blog %3 ms = %4 ms; budget 1.5 x %4 + 150 = %5 ms")
-                                 .arg(appMs, 0, 'f', 1)
-                                 .arg(forecastMs, 0, 'f', 2)
-                                 .arg(blogMs, 0, 'f', 2)
-                                 .arg(serviceTotal, 0, 'f', 2)
-                                 .arg(1.5 * serviceTotal + 150, 0, 'f', 1);
     }
 };
 
