@@ -40,6 +40,11 @@ struct PhpUtilityChannels
                 },
                 QCoreApplication::instance());
             slot->setPolicy(policy());
+            if (which == ServiceRequest::General) {
+                QObject::connect(slot, &ServiceChannel::attemptFailed, [] {
+                    PhpUtility::dispatchEvent(PhpUtilityEvent(PhpUtilityEvent::ATTEMPT_FAILED));
+                });
+            }
         }
         return slot;
     }

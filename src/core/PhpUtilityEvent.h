@@ -12,4 +12,6 @@ public:
 
     static inline const QString PXML_LOADED = QStringLiteral("PXml_Loaded");
     static inline const QString UPDATE_LOADED = QStringLiteral("Update_Loaded");
+    // An attempt of a general-channel request failed; its PXML_LOADED is still to come.
+    static inline const QString ATTEMPT_FAILED = QStringLiteral("PXml_AttemptFailed");
 };

@@ -112,6 +112,7 @@ void ServiceChannel::onFinished(QNetworkReply *reply)
 void ServiceChannel::fail(const QString &failureType)
 {
     DebugLog::write(QStringLiteral("Error caught: ") + failureType);
+    emit attemptFailed();
     const bool canRetry = m_current.request.isValid() && isAllowedBase(m_current.base)
         && m_attempt <= m_policy.retryDelaysMs.size();
     if (canRetry && m_attempt > 0) {

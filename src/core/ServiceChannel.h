@@ -45,6 +45,11 @@ public:
     // https, or plain http to a loopback address (127.0.0.0/8, ::1) only: TransportPolicy.
     static bool isAllowedBase(const QString &baseAddress);
 
+signals:
+    // An attempt of the current request failed (it is posted again, or completes empty after
+    // the last attempt): lets waiting screens say so before every attempt has been made.
+    void attemptFailed();
+
 private:
     struct Pending
     {

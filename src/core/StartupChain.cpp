@@ -21,6 +21,20 @@ StartupChain::~StartupChain()
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onPagesLoaded);
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onChaptersLoaded);
     XMLUtil::removeEventListener(XMLUtilityEvent::XML_LOADED, this, &StartupChain::onXmlLoaded);
+    watchAttempts(false);
+}
+
+void StartupChain::watchAttempts(bool on)
+{
+    if (on)
+        PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, this, &StartupChain::onAttemptFailed);
+    else
+        PhpUtility::removeEventListener(PhpUtilityEvent::ATTEMPT_FAILED, this, &StartupChain::onAttemptFailed);
+}
+
+void StartupChain::onAttemptFailed(Event &)
+{
+    detail(SERVICE_UNREACHABLE);
 }
 
 void StartupChain::start()
@@ -35,12 +49,14 @@ void StartupChain::start()
 void StartupChain::requestPages()
 {
     PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onPagesLoaded);
+    watchAttempts(true);
     PhpUtility::GetPages();
 }
 
 void StartupChain::onPagesLoaded(Event &)
 {
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onPagesLoaded);
+    watchAttempts(false);
     if (PhpUtility::myXML.transportFailed()) {
         detail(SERVICE_UNREACHABLE);
         QTimer::singleShot(m_retryDelayMs, this, &StartupChain::requestPages);
@@ -70,12 +86,14 @@ void StartupChain::onXmlLoaded(Event &)
 void StartupChain::requestChapters()
 {
     PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onChaptersLoaded);
+    watchAttempts(true);
     PhpUtility::GetChapters();
 }
 
 void StartupChain::onChaptersLoaded(Event &)
 {
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &StartupChain::onChaptersLoaded);
+    watchAttempts(false);
     if (PhpUtility::myXML.transportFailed()) {
         detail(SERVICE_UNREACHABLE);
         QTimer::singleShot(m_retryDelayMs, this, &StartupChain::requestChapters);

@@ -3,9 +3,9 @@
 // from the completion of the one before, with one listener at a time. It then shows
 // "Checking Database" and hands over to step 4 (the saved-login store) through its hook.
 //
-// While the service cannot be reached the web-service client keeps posting; when it gives up
-// the cover keeps its step's text, a short line says that the service is being tried again,
-// and the step is requested anew after a longer pause. A reply that arrives but holds no
+// While the service cannot be reached the web-service client keeps posting; from its first
+// failed attempt a short line under the step's text says that the service is being tried
+// again, and when the client gives up the step is requested anew after a longer pause. A reply that arrives but holds no
 // entries is taken as it is (no pages, no chapters), and so is a menu file that cannot be read.
 #pragma once
 
@@ -26,7 +26,7 @@ public:
     static inline const QString LOADING_INSIGHTS = QStringLiteral("Loading Insights");
     static inline const QString CHECKING_DATABASE = QStringLiteral("Checking Database");
     static inline const QString SERVICE_UNREACHABLE =
-        QStringLiteral("The Corvane service cannot be reached. Trying again...");
+        QStringLiteral("Cannot reach the Corvane service. Retrying…");
 
     // setTitle shows a step's text on the loading cover; setDetail a short line beneath it
     // (an empty text clears it). Either may be empty.
@@ -55,6 +55,8 @@ private:
     void onPagesLoaded(Event &event);
     void onXmlLoaded(Event &event);
     void onChaptersLoaded(Event &event);
+    void onAttemptFailed(Event &event);
+    void watchAttempts(bool on);
     void title(const QString &text);
     void detail(const QString &text);
 

@@ -23,6 +23,11 @@ NumerologyClock NumerologyClock::Fixed(const QDate &day)
     return Fixed(noon);
 }
 
+NumerologyClock NumerologyClock::OnDay(const QDate &day)
+{
+    return NumerologyClock([day] { return QDateTime(day, QDateTime::currentDateTime().time()); });
+}
+
 QDateTime NumerologyClock::Now() const
 {
     return m_source ? m_source() : QDateTime::currentDateTime();

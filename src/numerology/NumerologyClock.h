@@ -19,6 +19,9 @@ public:
     // A clock that always reads the given local moment (or noon of the given day).
     static NumerologyClock Fixed(const QDateTime &moment);
     static NumerologyClock Fixed(const QDate &day);
+    // A clock that stays on the given day while its time of day runs with the system clock
+    // (a demonstration or test run that starts on a chosen date; midnight never changes it).
+    static NumerologyClock OnDay(const QDate &day);
 
     QDateTime Now() const;
     QDate Today() const;

@@ -86,11 +86,35 @@ QJsonObject dumpNode(const DisplayObject *node, const Stage *stage)
     return o;
 }
 
-QList<DisplayObject *> visibleUnder(const Stage *stage, const DisplayObject *root)
+// Shown with every ancestor, alpha above 0 along the chain, and on `stage`.
+bool isShown(const DisplayObject *node, const Stage *stage)
+{
+    if (!node || !stage || node->stage() != stage)
+        return false;
+    for (const DisplayObject *p = node; p; p = p->parentObject()) {
+        if (!p->QGraphicsItem::isVisible() || p->alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether a masked ancestor hides the point (a list row scrolled out of its window).
+bool maskedAway(const DisplayObject *node, const QPointF &stagePoint)
+{
+    for (const DisplayObject *p = node->parentObject(); p; p = p->parentObject()) {
+        if (p->mask() && !p->boundsIn(nullptr).contains(stagePoint))
+            return true;
+    }
+    return false;
+}
+
+// The nodes under `root` (the whole stage when null) that a layout check looks at: shown and
+// not hidden by a mask, wherever they lie.
+QList<DisplayObject *> shownUnder(const Stage *stage, const DisplayObject *root)
 {
     QList<DisplayObject *> out;
     for (DisplayObject *n : ScenePath::nodes(stage)) {
-        if ((!root || root->contains(n)) && ScenePath::isVisible(n, stage))
+        if ((!root || root->contains(n)) && isShown(n, stage) && !maskedAway(n, ScenePath::centre(n)))
             out.append(n);
     }
     return out;
@@ -108,13 +132,10 @@ QList<DisplayObject *> ScenePath::nodes(const Stage *stage)
 
 bool ScenePath::isVisible(const DisplayObject *node, const Stage *stage)
 {
-    if (!node || !stage || node->stage() != stage)
+    if (!isShown(node, stage))
         return false;
-    for (const DisplayObject *p = node; p; p = p->parentObject()) {
-        if (!p->QGraphicsItem::isVisible() || p->alpha() <= 0)
-            return false;
-    }
-    return stageRect(stage).contains(centre(node));
+    const QPointF c = centre(node);
+    return stageRect(stage).contains(c) && !maskedAway(node, c);
 }
 
 QPointF ScenePath::centre(const DisplayObject *node)
@@ -223,7 +244,7 @@ QStringList ScenePath::partsOutsideStage(const Stage *stage, const DisplayObject
         return out;
     // A little slack for anti-aliased edges drawn on the border.
     const QRectF inside = stageRect(stage).adjusted(-1, -1, 1, 1);
-    for (DisplayObject *n : visibleUnder(stage, root)) {
+    for (DisplayObject *n : shownUnder(stage, root)) {
         const QRectF r = n->boundsIn(nullptr);
         if (!n->objectName().isEmpty() && !r.isEmpty() && !inside.contains(r))
             out.append(QStringLiteral("%1 at (%2, %3, %4 x %5)")
@@ -240,7 +261,7 @@ QStringList ScenePath::overlappingButtons(const Stage *stage, const DisplayObjec
 {
     QStringList out;
     QList<DisplayObject *> buttons;
-    for (DisplayObject *n : visibleUnder(stage, root)) {
+    for (DisplayObject *n : shownUnder(stage, root)) {
         if (isButton(n))
             buttons.append(n);
     }

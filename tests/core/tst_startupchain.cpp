@@ -21,6 +21,7 @@ struct CoverLog
     QStringList details;
     QStringList filled; // one entry per title: "P M C H A" letters for the filled lists
     QList<int> listeners; // listeners for PXML_LOADED + XML_LOADED at each title
+    QList<int> pendingAtDetail; // requests of the client not yet completed, at each detail
 
     static QString state()
     {
@@ -44,7 +45,10 @@ struct CoverLog
                                 + int(XMLUtil::hasEventListener(XMLUtilityEvent::XML_LOADED));
                     });
                 },
-                [this](const QString &d) { details << d; }};
+                [this](const QString &d) {
+                    details << d;
+                    pendingAtDetail << PhpUtility::pendingRequests();
+                }};
     }
 };
 
@@ -137,8 +141,12 @@ private slots:
         bool checked = false;
         chain.setDatabaseCheckStep([&] { checked = true; });
         chain.start();
-        // The client gives up on the pages; the cover keeps its text and says it tries again.
-        QTRY_VERIFY_WITH_TIMEOUT(log.details.contains(StartupChain::SERVICE_UNREACHABLE), 10000);
+        // The cover keeps its text and says that it tries again from the first failed attempt,
+        // while the client still has the request out, not only once it gave up.
+        QTRY_VERIFY_WITH_TIMEOUT(!log.details.isEmpty(), 10000);
+        QCOMPARE(log.details.first(), StartupChain::SERVICE_UNREACHABLE);
+        QCOMPARE(log.pendingAtDetail.first(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(log.pendingAtDetail.contains(0), 10000); // the client gave up
         QCOMPARE(log.titles, QStringList({StartupChain::LOADING_KNOWLEDGE}));
         QCOMPARE(chain.step(), StartupChain::LoadingPages);
         QVERIFY(GlobalVarContainer::PAGES_ARRAY.isEmpty());

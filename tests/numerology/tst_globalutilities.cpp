@@ -222,6 +222,14 @@ void TestGlobalUtilities::currentDateFromClock()
     QCOMPARE(GU::GetCurrentDate(PersonFixture::clock()), (QList<int>{6, 15, 2026}));
     NumerologyClock::SetDefault(NumerologyClock::Fixed(QDate(2015, 1, 5)));
     QCOMPARE(GU::GetCurrentDate(), (QList<int>{1, 5, 2015}));
+    // A chosen day whose time of day keeps running with the system clock.
+    NumerologyClock::SetDefault(NumerologyClock::OnDay(QDate(2012, 2, 29)));
+    QCOMPARE(GU::GetCurrentDate(), (QList<int>{2, 29, 2012}));
+    const QTime before = NumerologyClock::Default().Now().time();
+    QTest::qWait(20);
+    const QTime after = NumerologyClock::Default().Now().time();
+    QVERIFY(after != before);
+    QCOMPARE(NumerologyClock::Default().Today(), QDate(2012, 2, 29));
     NumerologyClock::ResetDefault();
     QCOMPARE(GU::GetCurrentDate().at(2), QDate::currentDate().year());
 }

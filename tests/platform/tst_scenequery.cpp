@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("transparent ancestor") << "alpha";
         QTest::newRow("centre off the stage") << "offstage";
         QTest::newRow("taken off the stage") << "remove";
+        QTest::newRow("outside an ancestor's mask") << "mask";
     }
 
     void onlyWhatAPersonSeesCounts()
@@ -127,6 +128,8 @@ private slots:
             m_screen->setAlpha(0);
         else if (change == QLatin1String("offstage"))
             m_panel->setX(-60); // the button's centre at x = -20
+        else if (change == QLatin1String("mask"))
+            m_panel->setMask(box(m_screen, QStringLiteral("window"), 20, 20, 300, 8)); // above the button
         else
             m_root->removeChild(m_screen);
         QVERIFY(!ScenePath::find(m_stage, path));
@@ -310,6 +313,13 @@ private slots:
         QCOMPARE(outside.size(), 2); // Screen and its panel, not the button inside
         QVERIFY(outside.at(1).startsWith(QStringLiteral("root/Screen/panel at (150, 20")));
         m_panel->setX(20);
+        // A part wholly off the stage is reported too, one scrolled out of its list is not.
+        m_screenOk->setX(-200);
+        QCOMPARE(ScenePath::partsOutsideStage(m_stage, m_panel).size(), 2); // the panel grew left
+        m_panel->setMask(box(m_screen, QStringLiteral("window"), 20, 20, 300, 150));
+        QCOMPARE(ScenePath::partsOutsideStage(m_stage, m_panel), QStringList());
+        m_panel->setMask(nullptr);
+        m_screenOk->setX(10);
 
         QCOMPARE(ScenePath::overlappingButtons(m_stage), QStringList());
         m_screenOk->setButtonMode(true);
