@@ -69,9 +69,9 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header, then the footer at the bottom.
-    header = new Header();
-    addChild(header);
+    // 3. The header (its person line stays hidden until a person is current); the footer at
+    // the bottom.
+    header = new Header(this);
     m_footer = new Footer(this);
     PlaceFooter();
 
@@ -208,30 +208,10 @@ void Main::StartDatabaseCheck()
     // AutoLoginAccount, ShowWelcome or ShowStorageFailure, always later than this call.
     DebugLog::write(QStringLiteral("Start-up: pages, menu and chapters loaded; checking the database"));
     if (!m_dataManager) {
-        m_dataManager = new DataManager(this, nullptr, this);
+        m_dataManager = new DataManager(this, m_keys, this);
         GlobalVarContainer::DATA_MANAGER = m_dataManager;
     }
     m_dataManager->CheckBaseStorage();
-}
-
-void Main::ShowEula()
-{
-    // The licence agreement popup (EULA) is created here; its EULA_ACCEPTED leads to
-    // EULA_Accepted of the store. The cover keeps "Checking Database" behind it.
-    DebugLog::write(QStringLiteral("Start-up: no saved-login database yet; the licence agreement is shown"));
-}
-
-void Main::AutoLoginAccount(const SavedLoginRecord &record)
-{
-    // The automatic login with the saved login starts here ("Loading Users", the people request).
-    Q_UNUSED(record);
-    DebugLog::write(QStringLiteral("Start-up: automatic login"));
-}
-
-void Main::ShowWelcome()
-{
-    // The welcome screen is shown here over the loading cover.
-    DebugLog::write(QStringLiteral("Start-up: the welcome screen is shown"));
 }
 
 void Main::ShowStorageFailure(const QString &message)
@@ -301,37 +281,3 @@ MainInterface *Main::mainInterface() const
     return m_mainInterface;
 }
 
-void Main::SetupInterface()
-{
-    SetCoverTitle(QString());
-    GlobalVarContainer::INTERFACE_HEIGHT =
-        m_stageH - GlobalVarContainer::HEADER_HEIGHT - GlobalVarContainer::FOOTER_HEIGHT;
-    // One main interface per current person: one still standing is replaced.
-    RemoveMe(m_mainInterface);
-    m_mainInterface = new MainInterface(GlobalVarContainer::HEADER_HEIGHT);
-    GlobalVarContainer::MAIN_INTERFACE = m_mainInterface.data();
-    // The footer's "Privacy Policy" opens its information page in this main interface.
-    if (m_footer)
-        connect(m_footer, &Footer::showPageRequested, m_mainInterface, &MainInterface::ShowPage);
-    addChild(m_mainInterface);
-    if (header)
-        bringToTop(header);
-}
-
-void Main::OnLogout()
-{
-    // The saved logins lose their automatic-login mark, then the welcome screen follows.
-    DebugLog::write(QStringLiteral("Main: log out"));
-    RemoveMe(m_mainInterface);
-    if (header)
-        header->ResetHeader();
-}
-
-void Main::OnSwitchUsers()
-{
-    // The person list replaces the main interface.
-    DebugLog::write(QStringLiteral("Main: switch person"));
-    RemoveMe(m_mainInterface);
-    if (header)
-        header->ResetHeader(true);
-}

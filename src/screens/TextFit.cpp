@@ -4,16 +4,15 @@
 
 namespace TextFit {
 
-void ShrinkToWidth(TextField *field, qreal room)
+void ShrinkToWidth(TextField *field, qreal room, qreal baseScale)
 {
     if (!field || room <= 0)
         return;
     const qreal middle = field->y() + field->height() / 2;
-    field->setScale(1);
+    field->setScale(baseScale);
     const qreal w = field->width();
-    if (w <= room)
-        return;
-    field->setScale(room / w);
+    if (w > room)
+        field->setScale(baseScale * room / w);
     field->setY(middle - field->height() / 2);
 }
 

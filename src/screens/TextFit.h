@@ -8,6 +8,7 @@ class TextField;
 
 namespace TextFit {
 
-void ShrinkToWidth(TextField *field, qreal room);
+// `baseScale` is the field's scale when the text fits; `room` is in the parent's units.
+void ShrinkToWidth(TextField *field, qreal room, qreal baseScale = 1);
 
 } // namespace TextFit

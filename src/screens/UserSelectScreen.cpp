@@ -149,7 +149,8 @@ void UserSelectScreen::BuildRows()
         TextField *dob = row->textPart(QStringLiteral("dob_txt"));
         if (name) {
             name->setText(record ? record->value(QStringLiteral("user_name")).toString() : QString());
-            const qreal designW = row->width() / row->scale();
+            DisplayObject *panel = row->part(QStringLiteral("back"));
+            const qreal designW = panel ? panel->width() : 0;
             TextFit::ShrinkToWidth(name, designW - name->x() - kNameRightMargin);
         }
         if (dob)

@@ -97,10 +97,7 @@ struct ShellScene
     {
         // The web-service client outlives the scene: let every request of this run complete
         // against this service, so none is left to retry against the next test's.
-        SceneInput::waitFor([] {
-            return PhpUtility::pendingRequests(ServiceRequest::General) == 0
-                && PhpUtility::pendingRequests(ServiceRequest::Update) == 0;
-        }, 8000);
+        StandIns::drainRequests();
         StandInHomeTab::hold = false;
         StandInHomeTab::waiting.clear();
         StandInScreen::calls.clear();
@@ -182,20 +179,8 @@ struct ShellScene
     MainInterface *mainInterface() const { return main ? main->mainInterface() : nullptr; }
     Header *header() const { return main ? main->header.data() : nullptr; }
 
-    // Opens the menu with the menu button and waits until it stands open.
-    bool openMenu()
-    {
-        if (!SceneInput::tap(stage.get(), QStringLiteral("Header_Base/btn_menu")))
-            return false;
-        return SceneInput::waitFor([this] { return header()->menuOpen() && !Tween::isTweening(header()->dropMenu()); }, 3000);
-    }
-    // Opens the menu and taps the row showing `title`; waits for the menu to be parked again.
-    bool chooseRow(const QString &title)
-    {
-        if (!openMenu() || !SceneInput::tapText(stage.get(), title))
-            return false;
-        return SceneInput::waitFor([this] { return !Tween::isTweening(header()->dropMenu()); }, 3000);
-    }
+    bool openMenu() { return StandIns::openMenu(stage.get()); }
+    bool chooseRow(const QString &title) { return StandIns::chooseMenuRow(stage.get(), title); }
     QString text(const QString &path) const
     {
         DisplayObject *node = ScenePath::find(stage.get(), path);

@@ -7,14 +7,20 @@
 
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
+#include "DropMenu.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
+#include "Main.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "SceneInput.h"
 #include "Sprite.h"
+#include "Stage.h"
 #include "TextField.h"
+#include "Tween.h"
 #include "User.h"
 
 #include <QDate>
@@ -135,15 +141,49 @@ public:
 
 namespace StandIns {
 
+// Plugs in the home tab alone: the menu then acts once its forecast is in.
+inline void installHomeTab()
+{
+    MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::HomeTab, [] {
+        return ScreenHandle::of(new StandInHomeTab, &StandInHomeTab::SetupInterface);
+    });
+}
+
+// Lets every request of the web-service client complete (it outlives a test's scene), so none
+// is left to retry against the next test's service.
+inline void drainRequests(int ms = 8000)
+{
+    SceneInput::waitFor([] {
+        return PhpUtility::pendingRequests(ServiceRequest::General) == 0
+            && PhpUtility::pendingRequests(ServiceRequest::Update) == 0;
+    }, ms);
+}
+
+// Opens the header's menu with its button and waits until it stands open.
+inline bool openMenu(Stage *stage)
+{
+    Main *main = GlobalVarContainer::MainBase;
+    Header *header = main ? main->header.data() : nullptr;
+    if (!header || !SceneInput::tap(stage, QStringLiteral("Header_Base/btn_menu")))
+        return false;
+    return SceneInput::waitFor([header] { return header->menuOpen() && !Tween::isTweening(header->dropMenu()); }, 3000);
+}
+
+// Opens the menu and taps the row titled `title`; waits until the menu is parked again.
+inline bool chooseMenuRow(Stage *stage, const QString &title)
+{
+    if (!openMenu(stage) || !SceneInput::tapText(stage, title))
+        return false;
+    Header *header = GlobalVarContainer::MainBase->header;
+    return SceneInput::waitFor([header] { return !Tween::isTweening(header->dropMenu()); }, 3000);
+}
+
 // Plugs the stand-ins in: home tab, blog, readings list, about page, account settings, pages,
 // and the reading screens of `readingIds`.
 inline void install(const QList<int> &readingIds = {})
 {
     using K = MainInterfaceScreens::Kind;
-    MainInterfaceScreens::setMaker(K::HomeTab, [] {
-        auto *tab = new StandInHomeTab;
-        return ScreenHandle::of(tab, &StandInHomeTab::SetupInterface);
-    });
+    installHomeTab();
     MainInterfaceScreens::setMaker(K::Blog, [] {
         auto *blog = new StandInPanel(QStringLiteral("BlogModule"), 0xece6ff);
         return ScreenHandle::of(blog, &StandInPanel::start);
