@@ -1,12 +1,11 @@
 // The home tab inside the real shell (Main, header, footer, main interface) against the real
 // service, with the clock fixed on March 5, 2026 and a person born 07/14/1985: the forecast
 // under the header, the blog made once, the date last picked kept across a visit to another
-// tab, the home screen's pictures at 1080 x 1920 and 1280 x 800, and a timed run.
+// tab, and the home screen's pictures at 1080 x 1920 and 1280 x 800.
 #include "DailyForecastModule.h"
 #include "DailyInterface.h"
 #include "ShellScene.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -150,52 +149,6 @@ private slots:
         QCOMPARE(mod->loader()->path(), QStringLiteral("images/forecast_img/7-8.jpg"));
         QCOMPARE(s.mainInterface()->blogModule(), blog.data());
         QCOMPARE(GlobalVarContainer::USER->PERSONAL_DAY_VALUE, 3.0);
-    }
-
-    // From the person becoming current (the header set up, a new main interface) to the
-    // forecast text on screen, against the service's own time for the two requests of that
-    // road: the update check and the forecast. Prints figures; asserts nothing on time.
-    void timedRun()
-    {
-        ShellScene s;
-        QVERIFY(s.start(1080, 1920));
-        QVERIFY(s.signUp({ShellFixture::person("maria", "Maria", "Lynn", "Stone", "1985-07-14")}));
-        StandIns::install();
-        MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::HomeTab, {});
-
-        const ServiceAnswer people = s.service.post(ShellFixture::kApp, FieldList{{"ui", "get_users"}}
-                                                                           + ShellFixture::login(s.email, s.password));
-        const QString id = people.textItems().value(0).value("id");
-        auto serviceMs = [&](const FieldList &fields) {
-            QList<qint64> runs;
-            for (int i = 0; i < 5; ++i) {
-                QElapsedTimer t;
-                t.start();
-                s.service.post(ShellFixture::kApp, fields);
-                runs << t.nsecsElapsed();
-            }
-            std::sort(runs.begin(), runs.end());
-            return runs[2] / 1e6;
-        };
-        const double forecastMs = serviceMs(FieldList{{"ui", "forecast"}, {"month", "3"}, {"day", "5"}, {"num", "3"},
-                                                      {"id", id}, {"daily", "0"}}
-                                            + ShellFixture::login(s.email, s.password));
-        const double updateMs = serviceMs({{"ui", "getvendorupdates"}});
-
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(s.makeCurrent(0));
-        QVERIFY(SceneInput::waitFor([] { return GlobalVarContainer::INIT_LOADED; }, 15000));
-        const double appMs = t.nsecsElapsed() / 1e6;
-        QVERIFY(!text(forecast(s), "content/desc_txt").isEmpty());
-        const double service = forecastMs + updateMs;
-        qInfo().noquote() << QStringLiteral("person current -> forecast text shown: %1 ms; service time: forecast "
-                                            "%2 ms + update check %3 ms = %4 ms; budget 1.5 x %4 + 150 = %5 ms")
-                                 .arg(appMs, 0, 'f', 1)
-                                 .arg(forecastMs, 0, 'f', 2)
-                                 .arg(updateMs, 0, 'f', 2)
-                                 .arg(service, 0, 'f', 2)
-                                 .arg(1.5 * service + 150, 0, 'f', 1);
     }
 };
 
