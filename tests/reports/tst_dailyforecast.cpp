@@ -7,6 +7,7 @@
 #include "DailyForecastModule.h"
 #include "DailyInterface.h"
 #include "DebugLog.h"
+#include "RequestLog.h"
 #include "GlobalVarContainer.h"
 #include "LoadedImage.h"
 #include "MainInterface.h"
@@ -35,23 +36,10 @@ namespace {
 const QString kEmail = QStringLiteral("rae@example.com");
 const QString kPassword = QStringLiteral("Forecast-Pass-42");
 
-// The fields of every forecast request the client posted, in order, from its request log.
+// The forecast requests the client posted, in order.
 QList<QMap<QString, QString>> forecastRequests()
 {
-    QList<QMap<QString, QString>> out;
-    for (const QString &line : DebugLog::recent()) {
-        const int at = line.indexOf(QStringLiteral("posting app_admin.php "));
-        if (!line.startsWith(QStringLiteral("PhpUtility (general)")) || at < 0)
-            continue;
-        QMap<QString, QString> fields;
-        for (const QString &pair : line.mid(at + 22).split(QLatin1Char('&'))) {
-            const int eq = pair.indexOf(QLatin1Char('='));
-            fields.insert(pair.left(eq), pair.mid(eq + 1));
-        }
-        if (fields.value(QStringLiteral("ui")) == QLatin1String("forecast"))
-            out << fields;
-    }
-    return out;
+    return RequestLog::posted(QStringLiteral("app_admin.php"), QStringLiteral("forecast"));
 }
 
 QString galleryFile(const QString &name)

@@ -5,6 +5,7 @@
 #include "DailyForecastModule.h"
 #include "DailyInterface.h"
 #include "DebugLog.h"
+#include "RequestLog.h"
 #include "EntryRun.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
@@ -35,20 +36,10 @@ bool waitClosely(const std::function<bool()> &condition, int ms = 15000)
     return true;
 }
 
-// The fields of the forecast requests the client posted, from its request log.
+// The forecast requests the client posted, in order.
 QList<QMap<QString, QString>> forecastRequests()
 {
-    QList<QMap<QString, QString>> out;
-    for (const QString &line : DebugLog::recent()) {
-        const int at = line.indexOf(QStringLiteral("posting app_admin.php "));
-        if (at < 0 || !line.contains(QStringLiteral("ui=forecast")))
-            continue;
-        QMap<QString, QString> fields;
-        for (const QString &pair : line.mid(at + 22).split(QLatin1Char('&')))
-            fields.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        out << fields;
-    }
-    return out;
+    return RequestLog::posted(QStringLiteral("app_admin.php"), QStringLiteral("forecast"));
 }
 
 } // namespace
