@@ -341,9 +341,22 @@ private slots:
         QCOMPARE(shown, 4);
         QVERIFY(QTest::qWaitFor([&] { return home.mod()->loader()->picture() != nullptr; }, 5000));
 
+        // A day of the next month: its own personal month names the picture (April 2, 2026 is
+        // personal month 8, personal day 1).
+        QVERIFY(tap(home.stage.get(), home.calendarButton()));
+        QVERIFY(tap(home.stage.get(), home.mod()->datePicker()->findPart(QStringLiteral("btn_next"))));
+        QVERIFY(tap(home.stage.get(), dayCell(home.mod(), QStringLiteral("4/2/2026"))));
+        QCOMPARE(home.dateLine()->text(), QStringLiteral("April 2, 2026"));
+        QVERIFY(waitShown(shown, 5));
+        QCOMPARE(home.mod()->loader()->path(), QStringLiteral("images/forecast_img/8-2.jpg"));
+        QCOMPARE(forecastRequests().last().value("month"), QStringLiteral("4"));
+        QCOMPARE(forecastRequests().last().value("day"), QStringLiteral("2"));
+        QCOMPARE(forecastRequests().last().value("num"), QStringLiteral("1"));
+        QCOMPARE(GlobalVarContainer::USER->PERSONAL_MONTH_VALUE, 7.0);
+
         // Only the first forecast loaded the blog.
         QCOMPARE(m_blogs, 1);
-        QCOMPARE(forecastRequests().size(), 4);
+        QCOMPARE(forecastRequests().size(), 5);
     }
 
     // A date chosen while a request is out: that reply is dropped and the last date asked for
