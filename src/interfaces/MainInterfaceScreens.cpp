@@ -1,5 +1,7 @@
 #include "MainInterfaceScreens.h"
 
+#include "DailyInterface.h"
+
 #include <QHash>
 #include <array>
 
@@ -27,7 +29,8 @@ Replacements &replacements()
 ScreenHandle MainInterfaceScreens::builtIn(Kind kind)
 {
     switch (kind) {
-    case Kind::HomeTab:  // DailyInterface, started by its SetupInterface
+    case Kind::HomeTab:
+        return ScreenHandle::of(new DailyInterface, &DailyInterface::SetupInterface);
     case Kind::Blog:     // BlogModule(INTERFACE_HEIGHT), started by its init
     case Kind::Readings: // ReadingsInterface
     case Kind::About:    // AboutInterface
