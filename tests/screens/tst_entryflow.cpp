@@ -257,6 +257,14 @@ private slots:
         QVERIFY(run.tapText(QStringLiteral("Log Out")));
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
+        // Signing in again in the same run: the person of the earlier login is not current,
+        // so the list offers no Cancel.
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/savebox")));
+        signIn(run, email, kPassword, "btn_login");
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
+        QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("annie")); }));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
         run.start();
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QVERIFY(!GlobalVarContainer::USER);
@@ -326,6 +334,25 @@ private slots:
         QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_return")));
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QVERIFY(!run.main->addUserScreen());
+    }
+
+    void anAutomaticLoginToAnAccountWithoutPeopleOpensTheWizard()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const QString email = QStringLiteral("nobody-yet@example.com");
+        registerAccount(run, email);
+        acceptAgreement(run);
+        signIn(run, email, kPassword, "btn_login"); // "Remember me" is ticked
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_return")));
+        QTRY_COMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 1}}));
+
+        run.start();
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_next")));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("Welcome_Screen")));
+        // Its return leads to the welcome screen.
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
     }
 
     void loginWithTheBoxUntickedSavesNothing()
