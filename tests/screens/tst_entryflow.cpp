@@ -371,6 +371,21 @@ private slots:
         QCOMPARE(run.savedLogins().size(), 0);
     }
 
+    void registrationWithTheBoxUntickedSavesTheLoginUnmarked()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const QString email = QStringLiteral("eve@example.com");
+        acceptAgreement(run);
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/savebox")));
+        signIn(run, email, kPassword, "btn_reigster");
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_next")));
+        QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
+        QCOMPARE(GlobalVarContainer::ACCOUNT_ID, 0.0); // a registration does not change it
+        run.start();
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
+    }
+
     void automaticLoginRefusedOrUnknownEndsOnTheWelcomeScreen_data()
     {
         QTest::addColumn<bool>("accountExists");
