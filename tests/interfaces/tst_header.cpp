@@ -27,8 +27,10 @@ private slots:
     {
         QFETCH(int, w);
         QFETCH(int, h);
+        // The application's own home tab, with today's forecast from the service.
         ShellScene s;
-        QVERIFY(s.startWithPerson(w, h));
+        QVERIFY(s.start(w, h) && s.signUp(twoPeople()) && s.makeCurrent(0));
+        QVERIFY(SceneInput::waitFor([] { return GlobalVarContainer::INIT_LOADED; }, 15000));
         Header *header = s.header();
 
         QCOMPARE(s.text("Sub_Header/name_txt"), QString("ANN MARIE STONE"));

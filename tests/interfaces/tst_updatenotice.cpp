@@ -48,8 +48,7 @@ private slots:
         QVERIFY(contentWith(content, {{"00_updates_first.xml", updates({{"12", "8.0"}, {"9", "1.5"}, {"9", "7.0"}})}}));
         ShellScene s;
         QVERIFY(s.start(w, h, content.path()));
-        QVERIFY(s.signUp(twoPeople()));
-        StandIns::install();
+        QVERIFY(s.signUp(twoPeople())); // the application's own home tab
         GlobalVarContainer::VERSION_NUMBER = 0; // nothing has read the descriptor yet
         QVERIFY(s.makeCurrent(0));
 
