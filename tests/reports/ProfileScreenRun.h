@@ -6,6 +6,7 @@
 
 #include "CV_Event.h"
 #include "CachedDocument.h"
+#include "EULA.h"
 #include "GlobalVarContainer.h"
 #include "Main.h"
 #include "PhpUtility.h"
@@ -67,8 +68,11 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-        return QTest::qWaitFor([] {
-            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
+        // The start-up runs on to its decision: with a fresh storage, the licence agreement,
+        // which loads its text file; only then is the loader quiet for the profile's picture list.
+        return QTest::qWaitFor([this] {
+            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty()
+                && ((main->eula() && main->eula()->loaded()) || main->welcomeScreen());
         }, 20000);
     }
 
