@@ -1,4 +1,5 @@
-// The HTTP front of the service: form posts to /admin/<script> go to the router.
+// The HTTP front of the service (Boost.Beast on Asio): a few network threads serve every
+// connection without blocking, the request workers answer, the hashing threads run Argon2id.
 #pragma once
 
 #include "ServiceOptions.h"

@@ -2,9 +2,13 @@
 // is remembered under a keyed hash of the address, the password and the stored hash (never the
 // password itself), so that the many requests of a signed-in session do not each pay for a full
 // Argon2id run. A changed password has a new stored hash, so old entries never match again.
+//
+// Argon2id runs only on threads that allow it (the service's few hashing threads, so a burst of
+// logins cannot take the request workers or much memory); elsewhere hash() and verify() throw
+// Deferred before doing anything, and the service runs the whole request again on a hashing
+// thread. Every handler hashes before it writes, so a request run twice that way writes once.
 #pragma once
 
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,7 +17,15 @@
 class PasswordHasher
 {
 public:
+    // Thrown where a request needs an Argon2id run on a thread that must not do one.
+    struct Deferred
+    {
+    };
+
     PasswordHasher();
+
+    // Whether Argon2id may run on the calling thread (it may unless the thread said otherwise).
+    static void allowOnThisThread(bool allowed);
 
     // The libsodium hash string of `password`, or nothing when hashing failed (out of memory).
     std::optional<std::string> hash(const std::string &password);
@@ -22,15 +34,8 @@ public:
 
 private:
     std::string cacheKey(const std::string &email, const std::string &password, const std::string &storedHash) const;
-    void acquire();
-    void release();
 
     unsigned char m_key[32];
     std::mutex m_cacheMutex;
     std::unordered_set<std::string> m_verified;
-
-    // Argon2id takes tens of megabytes per run: only a few run at once.
-    std::mutex m_slotMutex;
-    std::condition_variable m_slotFree;
-    int m_freeSlots;
 };

@@ -53,9 +53,16 @@ bool ServiceProcess::restart()
     return launch();
 }
 
+QStringList ServiceProcess::fixtureSettings()
+{
+    return {QStringLiteral("--login-failures"), QStringLiteral("0"), QStringLiteral("--registrations"),
+            QStringLiteral("0"), QStringLiteral("--resets"), QStringLiteral("0")};
+}
+
 bool ServiceProcess::launch()
 {
     QStringList args{QStringLiteral("--data"), m_dataDir, QStringLiteral("--port"), QString::number(m_port)};
+    args << fixtureSettings() << m_settings;
     if (!m_content.isEmpty())
         args << QStringLiteral("--content") << m_content;
     m_output.clear();

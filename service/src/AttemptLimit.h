@@ -1,0 +1,42 @@
+// Counts events per client address within a sliding window (failed logins, registrations,
+// password-reset requests) and tells an address that has had its share how long to wait.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+class AttemptLimit
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `allowed` events per `windowSeconds` for each address; 0 allows any number.
+    AttemptLimit(int allowed, int windowSeconds);
+
+    // Seconds until `address` may try again (at least 1), or 0 when it may now.
+    int retryAfter(const std::string &address);
+    void record(const std::string &address);
+    // Records one more event when the address may have it and returns 0; otherwise records
+    // nothing and returns the seconds to wait.
+    int take(const std::string &address);
+
+private:
+    int waitLocked(std::deque<Clock::time_point> &events, Clock::time_point now) const;
+    void forgetOld(Clock::time_point now);
+
+    const int m_allowed;
+    const Clock::duration m_window;
+    std::mutex m_mutex;
+    std::unordered_map<std::string, std::deque<Clock::time_point>> m_events;
+    Clock::time_point m_lastSweep;
+};
+
+// Thrown by a handler when its client's address has reached a limit: the front answers
+// 429 with a Retry-After of `seconds`.
+struct TooManyAttempts
+{
+    int seconds;
+};

@@ -1,0 +1,230 @@
+#include "HttpSession.h"
+
+#include "HttpFront.h"
+#include "PasswordHasher.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+const char *const kText = "text/plain; charset=utf-8";
+// A connection beyond the cap gets this long to send its request before it is told "busy".
+constexpr std::chrono::seconds kRefuseTime{2};
+// After the last answer, a closing connection reads what the client still sends for this long,
+// so the close does not reset the connection before the client read the answer.
+constexpr std::chrono::seconds kDrainTime{2};
+} // namespace
+
+HttpSession::HttpSession(net::ip::tcp::socket socket, HttpFront &front, bool refuse)
+    : m_front(front), m_stream(std::move(socket)), m_refuse(refuse)
+{
+    beast::error_code ec;
+    m_stream.socket().set_option(net::ip::tcp::no_delay(true), ec);
+    const auto remote = m_stream.socket().remote_endpoint(ec);
+    if (!ec)
+        m_peer = remote.address().to_string();
+}
+
+HttpSession::~HttpSession()
+{
+    m_front.remove(this);
+    --(m_refuse ? m_front.refusing : m_front.open);
+}
+
+void HttpSession::start()
+{
+    m_front.add(shared_from_this());
+    net::dispatch(m_stream.get_executor(), [self = shared_from_this()] { self->waitForRequest(); });
+}
+
+void HttpSession::stop()
+{
+    net::post(m_stream.get_executor(), [self = shared_from_this()] {
+        if (!self->m_busy) {
+            beast::error_code ec;
+            self->m_stream.socket().shutdown(net::ip::tcp::socket::shutdown_both, ec);
+            self->m_stream.socket().close(ec);
+        }
+    });
+}
+
+std::chrono::seconds HttpSession::requestTime() const
+{
+    return m_refuse ? kRefuseTime : std::chrono::seconds(m_front.options.requestTimeout);
+}
+
+void HttpSession::waitForRequest()
+{
+    if (m_front.stopping)
+        return closeGently();
+    if (m_buffer.size() > 0) // the next request came with the last one
+        return readHeader();
+    // An idle keep-alive connection waits for the first byte of its next request with the idle
+    // time-out; from that byte on, the whole request must come within the request time-out.
+    m_stream.expires_after(m_refuse ? kRefuseTime : std::chrono::seconds(m_front.options.idleTimeout));
+    m_stream.async_read_some(m_buffer.prepare(4096),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                 if (ec)
+                                     return self->fail(ec);
+                                 self->m_buffer.commit(n);
+                                 self->readHeader();
+                             });
+}
+
+void HttpSession::readHeader()
+{
+    m_parser.emplace();
+    m_head = false;
+    m_parser->header_limit(static_cast<std::uint32_t>(m_front.options.maxHeaderBytes));
+    m_parser->body_limit(static_cast<std::uint64_t>(m_front.options.maxBodyBytes));
+    m_stream.expires_after(requestTime());
+    http::async_read_header(m_stream, m_buffer, *m_parser,
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+}
+
+void HttpSession::onHeader(beast::error_code ec)
+{
+    if (m_refuse && ec != beast::error::timeout && ec != http::error::end_of_stream && ec != net::error::eof &&
+        ec != net::error::connection_reset) {
+        HttpAnswer busy{503, kText, "service busy: too many connections, try again later", 1};
+        return write(std::move(busy), true);
+    }
+    if (ec)
+        return fail(ec);
+    // A client that asks before sending its body is told to go on.
+    if (beast::iequals(m_parser->get()[http::field::expect], "100-continue")) {
+        static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        return net::async_write(m_stream, net::buffer(kContinue, sizeof kContinue - 1),
+                                [self = shared_from_this()](beast::error_code e, std::size_t) {
+                                    if (e)
+                                        return self->fail(e);
+                                    self->readBody();
+                                });
+    }
+    readBody();
+}
+
+void HttpSession::readBody()
+{
+    http::async_read(m_stream, m_buffer, *m_parser,
+                     [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
+}
+
+void HttpSession::onRequest(beast::error_code ec)
+{
+    if (ec)
+        return fail(ec);
+    dispatch();
+}
+
+void HttpSession::fail(beast::error_code ec)
+{
+    // The client went, was too slow, or sent what is not HTTP within the limits.
+    if (ec == http::error::header_limit)
+        return write({431, kText, "request header too large", 0}, true);
+    if (ec == http::error::body_limit)
+        return write({413, kText, "request body too large", 0}, true);
+    if (ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
+        ec != http::error::end_of_stream &&
+        ec != http::error::partial_message)
+        return write({400, kText, "bad request", 0}, true);
+    beast::error_code ignored;
+    m_stream.socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+    m_stream.socket().close(ignored);
+}
+
+void HttpSession::dispatch()
+{
+    m_busy = true;
+    auto &req = m_parser->get();
+    m_keepAlive = req.keep_alive();
+    m_version = req.version();
+    m_head = req.method() == http::verb::head;
+    struct Job
+    {
+        std::string method, target, body, peer;
+    };
+    auto job = std::make_shared<Job>(Job{std::string(req.method_string()), std::string(req.target()),
+                                         std::move(req.body()), m_peer});
+    m_parser.reset();
+    auto &service = m_front.service;
+    net::post(m_front.workers.executor(), [self = shared_from_this(), job, &service] {
+        try {
+            self->answered(HttpRoutes::answer(service, job->method, job->target, job->body, job->peer));
+        } catch (const PasswordHasher::Deferred &) {
+            // Run again from the start where Argon2id may run.
+            net::post(self->m_front.hashers.executor(), [self, job, &service] {
+                try {
+                    self->answered(HttpRoutes::answer(service, job->method, job->target, job->body, job->peer));
+                } catch (...) {
+                    self->answered({500, kText, "internal error", 0});
+                }
+            });
+        }
+    });
+}
+
+void HttpSession::answered(HttpAnswer answer)
+{
+    net::post(m_stream.get_executor(), [self = shared_from_this(), a = std::move(answer)]() mutable {
+        self->write(std::move(a), !self->m_keepAlive);
+    });
+}
+
+void HttpSession::write(HttpAnswer answer, bool close)
+{
+    m_busy = true;
+    close = close || m_front.stopping;
+    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(answer.status),
+                                                                     m_version);
+    if (!answer.contentType.empty())
+        res->set(http::field::content_type, answer.contentType);
+    if (answer.retryAfter > 0)
+        res->set(http::field::retry_after, std::to_string(answer.retryAfter));
+    res->keep_alive(!close);
+    res->body() = std::move(answer.body);
+    res->prepare_payload();
+    if (m_head)
+        res->body().clear(); // the length stays that of the answer
+    m_stream.expires_after(std::chrono::seconds(m_front.options.requestTimeout));
+    http::async_write(m_stream, *res, [self = shared_from_this(), res, close](beast::error_code ec, std::size_t) {
+        self->m_busy = false;
+        if (ec)
+            return self->fail(ec);
+        if (close)
+            return self->closeGently();
+        self->waitForRequest();
+    });
+}
+
+void HttpSession::closeGently()
+{
+    beast::error_code ec;
+    m_stream.socket().shutdown(net::ip::tcp::socket::shutdown_send, ec);
+    if (ec)
+        return fail(ec);
+    m_stream.expires_after(kDrainTime);
+    // Reads and drops until the client closes, then closes; an error ends it all.
+    struct Drain
+    {
+        std::shared_ptr<HttpSession> self;
+        void operator()(beast::error_code e, std::size_t)
+        {
+            if (e) {
+                beast::error_code ignored;
+                self->m_stream.socket().close(ignored);
+                return;
+            }
+            self->m_stream.async_read_some(net::buffer(self->m_drain), std::move(*this));
+        }
+    };
+    m_stream.async_read_some(net::buffer(m_drain), Drain{shared_from_this()});
+}

@@ -1,0 +1,59 @@
+// One client connection of the HTTP front. It reads one request after the other on the same
+// connection (keep-alive), hands each to the request workers and writes the answer back; no
+// thread waits on the client meanwhile. A request must arrive whole within the request time-out
+// and an idle connection closes after the idle time-out, so slow clients cannot hold anything.
+// A connection beyond the cap is answered 503 and closed.
+#pragma once
+
+#include "HttpRoutes.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct HttpFront;
+
+class HttpSession : public std::enable_shared_from_this<HttpSession>
+{
+public:
+    // `refuse`: the connection is beyond the cap; its request is answered 503.
+    HttpSession(boost::asio::ip::tcp::socket socket, HttpFront &front, bool refuse);
+    ~HttpSession();
+
+    void start();
+    // Closes the connection now when no request is being answered, else after the answer.
+    void stop();
+
+private:
+    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+    void waitForRequest();
+    void readHeader();
+    void onHeader(boost::beast::error_code ec);
+    void readBody();
+    void onRequest(boost::beast::error_code ec);
+    void dispatch();
+    void answered(HttpAnswer answer);
+    void write(HttpAnswer answer, bool close);
+    void closeGently();
+    void fail(boost::beast::error_code ec);
+    std::chrono::seconds requestTime() const;
+
+    HttpFront &m_front;
+    boost::beast::tcp_stream m_stream;
+    boost::beast::flat_buffer m_buffer;
+    std::optional<Parser> m_parser;
+    std::string m_peer;
+    const bool m_refuse;
+    bool m_busy = false; // a request is being answered
+    bool m_keepAlive = false;
+    bool m_head = false;
+    unsigned m_version = 11;
+    char m_drain[1024];
+};
