@@ -60,6 +60,8 @@ std::string getAccount(AccountStore &accounts, const Request &r)
 // Refuses the request when its address asked for too many of these lately.
 void takeOne(AttemptLimit &limit, const Request &r)
 {
+    if (r.again)
+        return;
     if (const int wait = limit.take(r.peer))
         throw TooManyAttempts{wait};
 }

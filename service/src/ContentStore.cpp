@@ -186,8 +186,10 @@ bool ContentStore::loadFile(const std::string &path, std::string &error)
         error = p.error;
         return false;
     }
-    for (ContentTable &t : p.tables)
+    for (ContentTable &t : p.tables) {
+        t.index();
         m_tables.push_back(std::move(t));
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "ThreadRole.h"
+
 #include <sqlite3.h>
 
 #include <iostream>
@@ -142,6 +144,7 @@ std::optional<std::vector<Database::Row>> Database::query(const std::string &sql
 
 bool Database::exec(const std::string &sql, const std::vector<Value> &params, int *changes)
 {
+    ThreadRole::require(ThreadRole::Write);
     Connection &c = *connection();
     std::unique_lock<std::mutex> gate(m_writeGate, std::defer_lock);
     if (!c.inTransaction)
@@ -172,8 +175,10 @@ bool Database::script(const std::string &sql)
     return true;
 }
 
-Database::Transaction::Transaction(Database &db) : m_db(db), m_gate(db.m_writeGate)
+Database::Transaction::Transaction(Database &db) : m_db(db), m_gate(db.m_writeGate, std::defer_lock)
 {
+    ThreadRole::require(ThreadRole::Write);
+    m_gate.lock();
     Connection &c = *m_db.connection();
     m_open = m_db.script("BEGIN IMMEDIATE");
     c.inTransaction = m_open;

@@ -1,7 +1,8 @@
 // The service's SQLite database in WAL mode. Every thread that uses it gets a connection of its
 // own with its prepared statements cached, so reads run side by side. Writers queue on one gate
 // in the process and take SQLite's write lock (with a busy time-out for other processes), so a
-// waiting writer starts the moment the previous commit ends. Statements bind parameters only.
+// waiting writer starts the moment the previous commit ends. Writes throw ThreadRole::Deferred
+// on a thread that may not write. Statements bind parameters only.
 #pragma once
 
 #include <atomic>

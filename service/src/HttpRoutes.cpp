@@ -1,10 +1,10 @@
 #include "HttpRoutes.h"
 
 #include "AttemptLimit.h"
-#include "PasswordHasher.h"
 #include "Reply.h"
 #include "Request.h"
 #include "Service.h"
+#include "ThreadRole.h"
 
 #include <httplib.h>
 
@@ -26,11 +26,12 @@ HttpAnswer text(int status, const std::string &body)
     return {status, kText, body, 0};
 }
 
-Request toRequest(const std::string &body, const std::string &script, const std::string &peer)
+Request toRequest(const std::string &body, const std::string &script, const std::string &peer, bool again)
 {
     Request r;
     r.script = script;
     r.peer = peer;
+    r.again = again;
     httplib::Params params;
     httplib::detail::parse_query_text(body, params);
     for (const auto &p : params)
@@ -124,11 +125,11 @@ HttpAnswer recentHits(Service &service, const std::string &query)
 }
 
 HttpAnswer route(Service &service, const std::string &method, const std::string &path, const std::string &query,
-                 const std::string &body, const std::string &peer)
+                 const std::string &body, const std::string &peer, bool again)
 {
     std::string a, b;
     if (method == "POST" && scriptOf(path, a)) {
-        const auto reply = service.router().route(toRequest(body, a, peer));
+        const auto reply = service.router().route(toRequest(body, a, peer, again));
         if (!reply)
             return text(404, "unknown script or ui");
         return {200, kXml, *reply, 0};
@@ -137,7 +138,7 @@ HttpAnswer route(Service &service, const std::string &method, const std::string 
         return picture(service, a, b);
     if (method == "POST" && path == "/collect") {
         std::string reason;
-        if (!service.analytics().record(toRequest(body, std::string(), peer), reason))
+        if (!service.analytics().record(toRequest(body, std::string(), peer, again), reason))
             return text(400, reason);
         return text(200, "ok");
     }
@@ -149,14 +150,14 @@ HttpAnswer route(Service &service, const std::string &method, const std::string 
 } // namespace
 
 HttpAnswer answer(Service &service, const std::string &method, const std::string &target, const std::string &body,
-                  const std::string &peer)
+                  const std::string &peer, bool again)
 {
     const auto q = target.find('?');
     const std::string path = httplib::detail::decode_url(target.substr(0, q), false);
     const std::string query = q == std::string::npos ? std::string() : target.substr(q + 1);
     try {
-        return route(service, method, path, query, body, peer);
-    } catch (const PasswordHasher::Deferred &) {
+        return route(service, method, path, query, body, peer, again);
+    } catch (const ThreadRole::Deferred &) {
         throw;
     } catch (const TooManyAttempts &limit) {
         HttpAnswer a = text(429, "too many attempts from this address, try again later");

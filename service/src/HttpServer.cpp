@@ -7,7 +7,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <sys/resource.h>
 
@@ -38,7 +37,7 @@ void raiseFileLimit()
 class Listener
 {
 public:
-    Listener(net::io_context &io, HttpFront &front) : m_io(io), m_front(front), m_acceptor(io), m_retry(io) {}
+    explicit Listener(HttpFront &front) : m_front(front), m_acceptor(front.firstLoop()), m_retry(front.firstLoop()) {}
 
     bool listen(const ServiceOptions &o, int &port, std::string &error)
     {
@@ -66,7 +65,7 @@ public:
 
     void accept()
     {
-        m_acceptor.async_accept(net::make_strand(m_io), [this](boost::system::error_code ec, tcp::socket socket) {
+        m_acceptor.async_accept(m_front.nextLoop(), [this](boost::system::error_code ec, tcp::socket socket) {
             if (!m_acceptor.is_open())
                 return;
             if (ec) {
@@ -101,7 +100,6 @@ private:
         // else the socket closes here: even the "busy" answers are at their limit.
     }
 
-    net::io_context &m_io;
     HttpFront &m_front;
     tcp::acceptor m_acceptor;
     net::steady_timer m_retry;
@@ -111,10 +109,10 @@ private:
 
 int runHttpServer(const ServiceOptions &options)
 {
-    net::io_context io(options.ioThreads);
     // SIGTERM and SIGINT stop the server: no new connections, idle ones close, requests in
     // progress are answered first. One that came during start-up stops it as soon as it runs.
-    net::signal_set signals(io, SIGTERM, SIGINT);
+    net::io_context signalLoop(1);
+    net::signal_set signals(signalLoop, SIGTERM, SIGINT);
     std::signal(SIGPIPE, SIG_IGN);
     raiseFileLimit();
 
@@ -126,7 +124,7 @@ int runHttpServer(const ServiceOptions &options)
     }
 
     HttpFront front(options, service);
-    Listener listener(io, front);
+    Listener listener(front);
     int port = 0;
     if (!listener.listen(options, port, error)) {
         std::cerr << "corvane-service: " << error << "\n";
@@ -134,32 +132,20 @@ int runHttpServer(const ServiceOptions &options)
     }
     std::cout << "listening on http://" << options.bindAddress << ":" << port << "/admin/" << std::endl;
 
-    std::atomic<bool> stopAsked{false};
-    signals.async_wait([&](boost::system::error_code ec, int) {
-        if (ec)
-            return;
-        front.stopping = true;
-        listener.close();
-        front.stopAll();
-        stopAsked = true;
-    });
-    listener.accept();
+    net::post(front.firstLoop(), [&listener] { listener.accept(); });
+    front.runLoops();
 
-    auto work = net::make_work_guard(io);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < options.ioThreads; ++i)
-        threads.emplace_back([&io] { io.run(); });
-
-    while (!stopAsked)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    signals.async_wait([](boost::system::error_code, int) {});
+    signalLoop.run(); // until a signal comes
+    front.stopping = true;
+    net::post(front.firstLoop(), [&listener] { listener.close(); });
+    front.stopAll();
     // The answers in progress go out; a connection that is still there after this is cut.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.requestTimeout + 2);
     while ((front.open > 0 || front.refusing > 0) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    io.stop();
-    for (auto &t : threads)
-        t.join();
-    front.workers.join();
+    front.stopLoops();
+    front.writers.join();
     front.hashers.join();
     return 0;
 }

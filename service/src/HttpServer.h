@@ -1,5 +1,6 @@
-// The HTTP front of the service (Boost.Beast on Asio): a few network threads serve every
-// connection without blocking, the request workers answer, the hashing threads run Argon2id.
+// The HTTP front of the service (Boost.Beast on Asio): network loops serve every connection
+// without blocking and answer what only reads, writers answer what writes, and a few hashing
+// threads what needs Argon2id.
 #pragma once
 
 #include "ServiceOptions.h"

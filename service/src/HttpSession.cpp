@@ -1,7 +1,7 @@
 #include "HttpSession.h"
 
 #include "HttpFront.h"
-#include "PasswordHasher.h"
+#include "ThreadRole.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -141,6 +141,11 @@ void HttpSession::fail(beast::error_code ec)
     m_stream.socket().close(ignored);
 }
 
+struct HttpSession::Job
+{
+    std::string method, target, body, peer;
+};
+
 void HttpSession::dispatch()
 {
     m_busy = true;
@@ -148,28 +153,24 @@ void HttpSession::dispatch()
     m_keepAlive = req.keep_alive();
     m_version = req.version();
     m_head = req.method() == http::verb::head;
-    struct Job
-    {
-        std::string method, target, body, peer;
-    };
     auto job = std::make_shared<Job>(Job{std::string(req.method_string()), std::string(req.target()),
                                          std::move(req.body()), m_peer});
     m_parser.reset();
-    auto &service = m_front.service;
-    net::post(m_front.workers.executor(), [self = shared_from_this(), job, &service] {
-        try {
-            self->answered(HttpRoutes::answer(service, job->method, job->target, job->body, job->peer));
-        } catch (const PasswordHasher::Deferred &) {
-            // Run again from the start where Argon2id may run.
-            net::post(self->m_front.hashers.executor(), [self, job, &service] {
-                try {
-                    self->answered(HttpRoutes::answer(service, job->method, job->target, job->body, job->peer));
-                } catch (...) {
-                    self->answered({500, kText, "internal error", 0});
-                }
-            });
-        }
-    });
+    run(job, false, true);
+}
+
+void HttpSession::run(const std::shared_ptr<Job> &job, bool again, bool onLoop)
+{
+    try {
+        HttpAnswer a = HttpRoutes::answer(m_front.service, job->method, job->target, job->body, job->peer, again);
+        if (onLoop)
+            write(std::move(a), !m_keepAlive);
+        else
+            answered(std::move(a));
+    } catch (const ThreadRole::Deferred &d) {
+        WorkerPool &pool = d.need == ThreadRole::Hash ? m_front.hashers : m_front.writers;
+        net::post(pool.executor(), [self = shared_from_this(), job] { self->run(job, true, false); });
+    }
 }
 
 void HttpSession::answered(HttpAnswer answer)

@@ -1,6 +1,7 @@
-// One client connection of the HTTP front. It reads one request after the other on the same
-// connection (keep-alive), hands each to the request workers and writes the answer back; no
-// thread waits on the client meanwhile. A request must arrive whole within the request time-out
+// One client connection of the HTTP front, on one network loop. It reads one request after the
+// other on the same connection (keep-alive), answers each on the loop or, when it writes or
+// needs Argon2id, on the writers or hashing threads, and writes the answer back; no thread
+// waits on the client meanwhile. A request must arrive whole within the request time-out
 // and an idle connection closes after the idle time-out, so slow clients cannot hold anything.
 // A connection beyond the cap is answered 503 and closed.
 #pragma once
@@ -38,7 +39,10 @@ private:
     void onHeader(boost::beast::error_code ec);
     void readBody();
     void onRequest(boost::beast::error_code ec);
+    struct Job;
     void dispatch();
+    // Answers on the calling thread, or hands the job on to the threads that may do what it needs.
+    void run(const std::shared_ptr<Job> &job, bool again, bool onLoop);
     void answered(HttpAnswer answer);
     void write(HttpAnswer answer, bool close);
     void closeGently();

@@ -1,16 +1,11 @@
 #include "PasswordHasher.h"
 
+#include "ThreadRole.h"
+
 #include <sodium.h>
 
 namespace {
 constexpr size_t kMaxCached = 4096;
-thread_local bool t_allowed = true;
-
-void mayHash()
-{
-    if (!t_allowed)
-        throw PasswordHasher::Deferred{};
-}
 } // namespace
 
 PasswordHasher::PasswordHasher()
@@ -18,14 +13,9 @@ PasswordHasher::PasswordHasher()
     randombytes_buf(m_key, sizeof m_key); // sodium_init() ran in main
 }
 
-void PasswordHasher::allowOnThisThread(bool allowed)
-{
-    t_allowed = allowed;
-}
-
 std::optional<std::string> PasswordHasher::hash(const std::string &password)
 {
-    mayHash();
+    ThreadRole::require(ThreadRole::Hash);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -57,7 +47,7 @@ bool PasswordHasher::verify(const std::string &email, const std::string &passwor
         if (m_verified.count(key))
             return true;
     }
-    mayHash();
+    ThreadRole::require(ThreadRole::Hash);
     const bool ok = crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
     if (ok) {
         std::lock_guard<std::mutex> lock(m_cacheMutex);

@@ -3,10 +3,9 @@
 // password itself), so that the many requests of a signed-in session do not each pay for a full
 // Argon2id run. A changed password has a new stored hash, so old entries never match again.
 //
-// Argon2id runs only on threads that allow it (the service's few hashing threads, so a burst of
-// logins cannot take the request workers or much memory); elsewhere hash() and verify() throw
-// Deferred before doing anything, and the service runs the whole request again on a hashing
-// thread. Every handler hashes before it writes, so a request run twice that way writes once.
+// Argon2id runs only on threads whose ThreadRole allows it (the service's few hashing threads,
+// so a burst of logins takes neither the other threads nor much memory); elsewhere hash() and
+// verify() throw ThreadRole::Deferred before they start one.
 #pragma once
 
 #include <mutex>
@@ -17,15 +16,7 @@
 class PasswordHasher
 {
 public:
-    // Thrown where a request needs an Argon2id run on a thread that must not do one.
-    struct Deferred
-    {
-    };
-
     PasswordHasher();
-
-    // Whether Argon2id may run on the calling thread (it may unless the thread said otherwise).
-    static void allowOnThisThread(bool allowed);
 
     // The libsodium hash string of `password`, or nothing when hashing failed (out of memory).
     std::optional<std::string> hash(const std::string &password);

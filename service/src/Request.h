@@ -10,6 +10,7 @@ struct Request
     std::string script;
     std::map<std::string, std::string> fields;
     std::string peer; // the client's address, for the per-address limits
+    bool again = false; // run again on another thread: the limits counted it the first time
 
     // The field's value, or "" when it was not sent.
     const std::string &field(const std::string &name) const;

@@ -13,9 +13,10 @@ struct ServiceOptions
     std::string bindAddress = "127.0.0.1";
     int port = 8787;
 
-    // Threads: network I/O, request handling (database and texts), Argon2id password hashing.
-    int ioThreads = 2;
-    int workers = 0; // 0: one per hardware thread
+    // Threads: the network threads serve the connections and answer what only reads; requests
+    // that write go to the writers, those that need Argon2id to the hashing threads.
+    int ioThreads = 0; // 0: one per hardware thread
+    int writeThreads = 4;
     int hashThreads = 2; // each Argon2id run takes 64 MiB
 
     // Limits of the connections. 0 turns a count limit off.
