@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -24,13 +25,26 @@ namespace {
 // Connections beyond the cap that are told "busy" at the same time; more are closed at once.
 constexpr int kMaxRefusing = 256;
 
-// Every connection takes a file descriptor: the soft limit goes up to the hard one.
-void raiseFileLimit()
+
+// Every connection takes a file descriptor: the soft limit goes up to the hard one, and a cap
+// the process could not hold is lowered to what it can (with a note), so that connections
+// beyond it are told "busy" instead of waiting unaccepted.
+void fitFileLimit(ServiceOptions &options)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    // Some are kept for the database, the content and the "busy" answers.
+    const long long files = static_cast<long long>(limit.rlim_cur);
+    const long long usable = files - 64 - std::min<long long>(kMaxRefusing, files / 8);
+    if (limit.rlim_cur != RLIM_INFINITY && (options.maxConnections <= 0 || options.maxConnections > usable)) {
+        options.maxConnections = static_cast<int>(std::max(1LL, usable));
+        std::cerr << "corvane-service: the file limit allows " << options.maxConnections << " connections\n";
     }
 }
 
@@ -107,14 +121,15 @@ private:
 
 } // namespace
 
-int runHttpServer(const ServiceOptions &options)
+int runHttpServer(const ServiceOptions &given)
 {
+    ServiceOptions options = given;
     // SIGTERM and SIGINT stop the server: no new connections, idle ones close, requests in
     // progress are answered first. One that came during start-up stops it as soon as it runs.
     net::io_context signalLoop(1);
     net::signal_set signals(signalLoop, SIGTERM, SIGINT);
     std::signal(SIGPIPE, SIG_IGN);
-    raiseFileLimit();
+    fitFileLimit(options);
 
     Service service(options);
     std::string error;
