@@ -30,11 +30,12 @@ void AttemptLimit::forgetOld(Clock::time_point now)
         else
             ++it;
     }
+    m_addresses = m_events.size();
 }
 
 int AttemptLimit::retryAfter(const std::string &address)
 {
-    if (m_allowed <= 0)
+    if (m_allowed <= 0 || m_addresses.load(std::memory_order_relaxed) == 0)
         return 0;
     std::lock_guard<std::mutex> guard(m_mutex);
     auto it = m_events.find(address);
@@ -49,6 +50,7 @@ void AttemptLimit::record(const std::string &address)
     const auto now = Clock::now();
     forgetOld(now);
     auto &events = m_events[address];
+    m_addresses = m_events.size();
     events.push_back(now);
     // Only the newest `allowed` events can decide a wait.
     while (static_cast<int>(events.size()) > m_allowed)
@@ -63,6 +65,7 @@ int AttemptLimit::take(const std::string &address)
     const auto now = Clock::now();
     forgetOld(now);
     auto &events = m_events[address];
+    m_addresses = m_events.size();
     if (const int wait = waitLocked(events, now))
         return wait;
     events.push_back(now);

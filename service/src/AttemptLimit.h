@@ -2,6 +2,7 @@
 // password-reset requests) and tells an address that has had its share how long to wait.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -31,6 +32,7 @@ private:
     const Clock::duration m_window;
     std::mutex m_mutex;
     std::unordered_map<std::string, std::deque<Clock::time_point>> m_events;
+    std::atomic<size_t> m_addresses{0}; // m_events.size(): none, and a look-up needs no lock
     Clock::time_point m_lastSweep;
 };
 

@@ -44,6 +44,10 @@ bool bindAll(sqlite3_stmt *stmt, const std::vector<Database::Value> &params)
 Database::Database(const std::string &path, int busyTimeoutMs)
     : m_path(path), m_busyTimeoutMs(busyTimeoutMs), m_id(g_nextId++)
 {
+    // SQLite's memory statistics take one process-wide lock on every allocation, which the
+    // connections of many threads would queue on; the service reads none of them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     connection();
 }
 

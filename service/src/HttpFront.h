@@ -32,8 +32,7 @@ struct HttpFront
     std::atomic<int> refusing{0}; // connections beyond the cap, being told so
     std::atomic<bool> stopping{false};
 
-    // The loop the listener runs on, and the loop for the next connection (in turn).
-    boost::asio::io_context &firstLoop() { return *m_loops.front(); }
+    // The loop for the next connection (in turn).
     boost::asio::io_context &nextLoop();
     void runLoops();
     void stopLoops();

@@ -51,7 +51,9 @@ void fitFileLimit(ServiceOptions &options)
 class Listener
 {
 public:
-    explicit Listener(HttpFront &front) : m_front(front), m_acceptor(front.firstLoop()), m_retry(front.firstLoop()) {}
+    // Accepts on `loop` (a thread that does nothing else, so a burst of new clients is taken in
+    // at once) and hands each connection to the front's loops in turn.
+    Listener(net::io_context &loop, HttpFront &front) : m_front(front), m_acceptor(loop), m_retry(loop) {}
 
     bool listen(const ServiceOptions &o, int &port, std::string &error)
     {
@@ -124,10 +126,11 @@ private:
 int runHttpServer(const ServiceOptions &given)
 {
     ServiceOptions options = given;
-    // SIGTERM and SIGINT stop the server: no new connections, idle ones close, requests in
-    // progress are answered first. One that came during start-up stops it as soon as it runs.
-    net::io_context signalLoop(1);
-    net::signal_set signals(signalLoop, SIGTERM, SIGINT);
+    // The main thread accepts the connections and waits for SIGTERM or SIGINT, which stop the
+    // server: no new connections, idle ones close, requests in progress are answered first. One
+    // that came during start-up stops it as soon as it runs.
+    net::io_context mainLoop(1);
+    net::signal_set signals(mainLoop, SIGTERM, SIGINT);
     std::signal(SIGPIPE, SIG_IGN);
     fitFileLimit(options);
 
@@ -139,7 +142,7 @@ int runHttpServer(const ServiceOptions &given)
     }
 
     HttpFront front(options, service);
-    Listener listener(front);
+    Listener listener(mainLoop, front);
     int port = 0;
     if (!listener.listen(options, port, error)) {
         std::cerr << "corvane-service: " << error << "\n";
@@ -147,14 +150,14 @@ int runHttpServer(const ServiceOptions &given)
     }
     std::cout << "listening on http://" << options.bindAddress << ":" << port << "/admin/" << std::endl;
 
-    net::post(front.firstLoop(), [&listener] { listener.accept(); });
     front.runLoops();
-
-    signals.async_wait([](boost::system::error_code, int) {});
-    signalLoop.run(); // until a signal comes
-    front.stopping = true;
-    net::post(front.firstLoop(), [&listener] { listener.close(); });
-    front.stopAll();
+    listener.accept();
+    signals.async_wait([&](boost::system::error_code, int) {
+        front.stopping = true;
+        listener.close();
+        front.stopAll();
+    });
+    mainLoop.run(); // until a signal came and the listener closed
     // The answers in progress go out; a connection that is still there after this is cut.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.requestTimeout + 2);
     while ((front.open > 0 || front.refusing > 0) && std::chrono::steady_clock::now() < deadline)

@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <mutex>
+
 namespace {
 constexpr size_t kMaxCached = 4096;
 } // namespace
@@ -43,14 +45,14 @@ bool PasswordHasher::verify(const std::string &email, const std::string &passwor
 {
     const std::string key = cacheKey(email, password, storedHash);
     {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        std::shared_lock<std::shared_mutex> lock(m_cacheMutex);
         if (m_verified.count(key))
             return true;
     }
     ThreadRole::require(ThreadRole::Hash);
     const bool ok = crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
     if (ok) {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        std::unique_lock<std::shared_mutex> lock(m_cacheMutex);
         if (m_verified.size() >= kMaxCached)
             m_verified.clear();
         m_verified.insert(key);

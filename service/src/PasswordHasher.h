@@ -8,7 +8,7 @@
 // verify() throw ThreadRole::Deferred before they start one.
 #pragma once
 
-#include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -27,6 +27,6 @@ private:
     std::string cacheKey(const std::string &email, const std::string &password, const std::string &storedHash) const;
 
     unsigned char m_key[32];
-    std::mutex m_cacheMutex;
+    std::shared_mutex m_cacheMutex; // many threads look up at once
     std::unordered_set<std::string> m_verified;
 };
