@@ -204,6 +204,16 @@ std::vector<Reply::Item> ContentStore::lookup(const std::string &script, const s
     return out;
 }
 
+std::string ContentStore::lookupList(const std::string &script, const std::string &ui, const Request &request) const
+{
+    std::string items;
+    for (const ContentTable &t : m_tables) {
+        if (t.script == script && t.ui == ui)
+            t.collectXml(request, items);
+    }
+    return Reply::listOfItems(items);
+}
+
 std::vector<Reply::Item> ContentStore::all(const std::string &script, const std::string &ui) const
 {
     std::vector<Reply::Item> out;

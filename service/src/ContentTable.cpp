@@ -33,6 +33,9 @@ void ContentTable::index()
 {
     byKey.clear();
     for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].xml.clear();
+        for (const Reply::Item &item : rows[i].items)
+            rows[i].xml += Reply::item(item);
         const auto &keys = rows[i].keys;
         byKey[joinedKey(match, [&](const std::string &name) {
             const auto it = keys.find(name);
@@ -41,11 +44,24 @@ void ContentTable::index()
     }
 }
 
-void ContentTable::collect(const Request &request, std::vector<Reply::Item> &out) const
+const std::vector<size_t> *ContentTable::find(const Request &request) const
 {
     const auto it = byKey.find(joinedKey(match, [&](const std::string &name) { return request.field(name); }));
-    if (it == byKey.end())
-        return;
-    for (size_t i : it->second)
-        out.insert(out.end(), rows[i].items.begin(), rows[i].items.end());
+    return it == byKey.end() ? nullptr : &it->second;
+}
+
+void ContentTable::collect(const Request &request, std::vector<Reply::Item> &out) const
+{
+    if (const auto *found = find(request)) {
+        for (size_t i : *found)
+            out.insert(out.end(), rows[i].items.begin(), rows[i].items.end());
+    }
+}
+
+void ContentTable::collectXml(const Request &request, std::string &out) const
+{
+    if (const auto *found = find(request)) {
+        for (size_t i : *found)
+            out += rows[i].xml;
+    }
 }

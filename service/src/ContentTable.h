@@ -16,6 +16,7 @@ struct ContentTable
     {
         std::map<std::string, std::string> keys; // the row's attributes
         std::vector<Reply::Item> items;
+        std::string xml; // the items as Reply::item elements, made by index()
     };
 
     std::string script;
@@ -29,9 +30,13 @@ struct ContentTable
     std::unordered_map<std::string, std::vector<size_t>> byKey;
 
     void index();
+    // The rows collect() finds, by number in file order; nullptr when there are none.
+    const std::vector<size_t> *find(const Request &request) const;
     // Appends the items of every row whose key of each `match` field equals the request's
     // field (see sameKey), in file order.
     void collect(const Request &request, std::vector<Reply::Item> &out) const;
+    // The same rows' items as Reply::item elements.
+    void collectXml(const Request &request, std::string &out) const;
 
     // Keys are equal as numbers when both are numbers ("07" equals "7"), otherwise exactly
     // after trimming.

@@ -95,7 +95,7 @@ void ServiceProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_net.clearConnectionCache(); // idle keep-alive connections would hold the server's workers
+    m_net.clearConnectionCache(); // the test's idle keep-alive connections close before the stop
     m_process.terminate();
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();
