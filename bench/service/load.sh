@@ -69,6 +69,8 @@ stop_service() {
     PID=""
 }
 
+# Other work on the machine shows in the figures: its load is printed before and after.
+echo "machine: $(nproc) hardware threads, load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs"
 RESULTS="$WORK/results"
 : > "$RESULTS"
 printf '%-5s %-6s %6s %10s %9s %9s %9s %8s %9s\n' build mix conns "req/s" "p50 ms" "p99 ms" "p99.9 ms" errors timeouts
@@ -92,6 +94,7 @@ for mix in "${MIXES[@]}"; do
     done
 done
 
+echo "machine load average $(cut -d' ' -f1-3 /proc/loadavg) after the runs"
 echo
 for b in "${BUILDS[@]}"; do
     for mix in "${MIXES[@]}"; do

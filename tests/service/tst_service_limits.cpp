@@ -5,6 +5,7 @@
 #include "ServiceProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
@@ -54,8 +55,14 @@ class TestServiceLimits : public QObject
 private slots:
     void connectionsBeyondTheCapAreToldBusy()
     {
+        // The cap comes from a settings file.
+        QTemporaryDir dir;
+        QFile settings(dir.filePath("service.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("# a small cap\nmax-connections = 4\n");
+        settings.close();
         ServiceProcess svc;
-        svc.setSettings({"--max-connections", "4"});
+        svc.setSettings({"--settings", settings.fileName()});
         QVERIFY2(svc.start(), svc.output().constData());
         std::vector<std::unique_ptr<QTcpSocket>> served;
         for (int i = 0; i < 4; ++i) {
@@ -78,6 +85,30 @@ private slots:
         }
         served.clear(); // closes them
         QTRY_COMPARE_WITH_TIMEOUT(postFrom(svc.port(), "127.0.0.1", kApp, kFreeAddress).status, 200, 5000);
+    }
+
+    void badSettingsStopTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown name") << QByteArray("idle-timeout = 5\nmax-sockets = 3\n") << QByteArray("service.conf:2: unknown setting max-sockets");
+        QTest::newRow("not a number") << QByteArray("max-connections = many\n") << QByteArray("service.conf:1: bad max-connections: many");
+        QTest::newRow("no value") << QByteArray("\n\nresets\n") << QByteArray("service.conf:3: not a NAME = VALUE line");
+    }
+
+    void badSettingsStopTheStart()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        QFile settings(dir.filePath("service.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+        settings.close();
+        ServiceProcess svc;
+        svc.setSettings({"--settings", settings.fileName()});
+        QVERIFY(!svc.start());
+        QVERIFY2(svc.output().contains(message), svc.output().constData());
     }
 
     void slowClientsHoldNobodyUp()
