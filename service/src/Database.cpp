@@ -12,6 +12,7 @@ struct Database::Connection
     sqlite3 *db = nullptr;
     std::string error;
     bool inTransaction = false;
+    bool inBatch = false;
     std::unordered_map<std::string, sqlite3_stmt *> statements;
 
     ~Connection()
@@ -179,30 +180,70 @@ bool Database::script(const std::string &sql)
     return true;
 }
 
-Database::Transaction::Transaction(Database &db) : m_db(db), m_gate(db.m_writeGate, std::defer_lock)
+Database::Batch::Batch(Database &db) : m_db(db), m_gate(db.m_writeGate, std::defer_lock)
 {
     ThreadRole::require(ThreadRole::Write);
     m_gate.lock();
     Connection &c = *m_db.connection();
+    m_open = m_db.script("BEGIN IMMEDIATE");
+    c.inTransaction = c.inBatch = m_open;
+}
+
+Database::Batch::~Batch()
+{
+    Connection &c = *m_db.connection();
+    if (m_open && !sqlite3_get_autocommit(c.db))
+        m_db.script("ROLLBACK");
+    c.inTransaction = c.inBatch = false;
+}
+
+bool Database::Batch::intact()
+{
+    return m_open && !sqlite3_get_autocommit(m_db.connection()->db);
+}
+
+bool Database::Batch::commit()
+{
+    if (!intact() || !m_db.script("COMMIT"))
+        return false; // the destructor rolls back what is left
+    m_open = false;
+    return true;
+}
+
+Database::Transaction::Transaction(Database &db) : m_db(db), m_gate(db.m_writeGate, std::defer_lock)
+{
+    ThreadRole::require(ThreadRole::Write);
+    Connection &c = *m_db.connection();
+    if (c.inBatch) {
+        m_savepoint = true;
+        m_open = m_db.script("SAVEPOINT request");
+        return;
+    }
+    m_gate.lock();
     m_open = m_db.script("BEGIN IMMEDIATE");
     c.inTransaction = m_open;
 }
 
 Database::Transaction::~Transaction()
 {
-    if (m_open) {
-        m_db.script("ROLLBACK");
-        m_db.connection()->inTransaction = false;
+    if (!m_open)
+        return;
+    if (m_savepoint) {
+        m_db.script("ROLLBACK TO request; RELEASE request");
+        return;
     }
+    m_db.script("ROLLBACK");
+    m_db.connection()->inTransaction = false;
 }
 
 bool Database::Transaction::commit()
 {
     if (!m_open)
         return false;
-    if (!m_db.script("COMMIT"))
+    if (!m_db.script(m_savepoint ? "RELEASE request" : "COMMIT"))
         return false; // the destructor rolls back
     m_open = false;
-    m_db.connection()->inTransaction = false;
+    if (!m_savepoint)
+        m_db.connection()->inTransaction = false;
     return true;
 }

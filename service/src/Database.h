@@ -42,6 +42,29 @@ public:
     // Runs several statements without parameters (schema set-up).
     bool script(const std::string &sql);
 
+    // Several requests' writes in one transaction on the calling thread's connection, so one
+    // sync to disk serves them all: from BEGIN IMMEDIATE to commit(), rolled back when it goes
+    // without one. Writes of other threads wait until it ends. A Transaction within it is a
+    // savepoint.
+    class Batch
+    {
+    public:
+        explicit Batch(Database &db);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+        bool ok() const { return m_open; }
+        // False once an error made SQLite roll the whole batch back.
+        bool intact();
+        bool commit();
+
+    private:
+        Database &m_db;
+        std::unique_lock<std::mutex> m_gate;
+        bool m_open = false;
+    };
+
     // A write transaction on the calling thread's connection, from BEGIN IMMEDIATE to commit();
     // rolled back when it goes without one. Writes of other threads wait until it ends.
     class Transaction
@@ -59,6 +82,7 @@ public:
         Database &m_db;
         std::unique_lock<std::mutex> m_gate;
         bool m_open = false;
+        bool m_savepoint = false; // within a Batch
     };
 
 private:

@@ -1,6 +1,7 @@
 #include "HttpFront.h"
 
 #include "HttpSession.h"
+#include "Service.h"
 #include "ThreadRole.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -15,7 +16,7 @@ int loopCount(const ServiceOptions &o)
 } // namespace
 
 HttpFront::HttpFront(const ServiceOptions &o, Service &s)
-    : options(o), service(s), writers(o.writeThreads, [] { ThreadRole::allow(ThreadRole::Write); }),
+    : options(o), service(s), writer(s.database(), o.writeBatch),
       hashers(o.hashThreads, [] { ThreadRole::allow(ThreadRole::Write | ThreadRole::Hash); })
 {
     for (int i = loopCount(o); i > 0; --i)

@@ -1,10 +1,11 @@
 // What every connection of the HTTP front shares: the settings, the service, the network loops
-// (one thread each; a connection stays on the loop it was given), the writers and hashing
+// (one thread each; a connection stays on the loop it was given), the writer and the hashing
 // threads, the connection counts and the list of open connections (so a stop reaches each).
 #pragma once
 
 #include "ServiceOptions.h"
 #include "WorkerPool.h"
+#include "WriteBatcher.h"
 
 #include <boost/asio/io_context.hpp>
 
@@ -25,7 +26,7 @@ struct HttpFront
 
     const ServiceOptions &options;
     Service &service;
-    WorkerPool writers; // requests that write
+    WriteBatcher writer; // requests that write
     WorkerPool hashers; // requests that need Argon2id, few at a time
 
     std::atomic<int> open{0}; // connections served

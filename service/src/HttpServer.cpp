@@ -163,7 +163,7 @@ int runHttpServer(const ServiceOptions &given)
     while ((front.open > 0 || front.refusing > 0) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     front.stopLoops();
-    front.writers.join();
+    front.writer.join();
     front.hashers.join();
     return 0;
 }

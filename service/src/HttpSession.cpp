@@ -168,9 +168,27 @@ void HttpSession::run(const std::shared_ptr<Job> &job, bool again, bool onLoop)
         else
             answered(std::move(a));
     } catch (const ThreadRole::Deferred &d) {
-        WorkerPool &pool = d.need == ThreadRole::Hash ? m_front.hashers : m_front.writers;
-        net::post(pool.executor(), [self = shared_from_this(), job] { self->run(job, true, false); });
+        handOn(job, d.need);
     }
+}
+
+void HttpSession::handOn(const std::shared_ptr<Job> &job, int need)
+{
+    auto self = shared_from_this();
+    if (need == ThreadRole::Hash) {
+        net::post(m_front.hashers.executor(), [self, job] { self->run(job, true, false); });
+        return;
+    }
+    // The answer, or where the job goes next, takes effect once the writes are on disk; when
+    // the batch fails this runs again.
+    m_front.writer.post([self, job]() -> WriteBatcher::Done {
+        try {
+            HttpAnswer a = HttpRoutes::answer(self->m_front.service, job->method, job->target, job->body, job->peer, true);
+            return [self, a = std::move(a)]() mutable { self->answered(std::move(a)); };
+        } catch (const ThreadRole::Deferred &d) {
+            return [self, job, need = d.need] { self->handOn(job, need); };
+        }
+    });
 }
 
 void HttpSession::answered(HttpAnswer answer)

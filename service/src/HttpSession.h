@@ -1,6 +1,6 @@
 // One client connection of the HTTP front, on one network loop. It reads one request after the
 // other on the same connection (keep-alive), answers each on the loop or, when it writes or
-// needs Argon2id, on the writers or hashing threads, and writes the answer back; no thread
+// needs Argon2id, on the writer or the hashing threads, and writes the answer back; no thread
 // waits on the client meanwhile. A request must arrive whole within the request time-out
 // and an idle connection closes after the idle time-out, so slow clients cannot hold anything.
 // A connection beyond the cap is answered 503 and closed.
@@ -43,6 +43,7 @@ private:
     void dispatch();
     // Answers on the calling thread, or hands the job on to the threads that may do what it needs.
     void run(const std::shared_ptr<Job> &job, bool again, bool onLoop);
+    void handOn(const std::shared_ptr<Job> &job, int need);
     void answered(HttpAnswer answer);
     void write(HttpAnswer answer, bool close);
     void closeGently();

@@ -28,6 +28,7 @@ public:
     const ContentStore &content() const { return m_content; }
     AnalyticsStore &analytics() { return *m_analytics; }
     const ServiceOptions &options() const { return m_options; }
+    Database &database() { return *m_db; }
 
 private:
     ServiceOptions m_options;

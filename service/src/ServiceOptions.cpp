@@ -13,7 +13,7 @@ const char *kUsage =
     "  --bind ADDR    address to listen on (default 127.0.0.1)\n"
     "  --content DIR  folder of the site and reading texts\n"
     "  --settings F   file of \"NAME = VALUE\" lines, any setting below or above without \"--\"\n"
-    "  --io-threads N --write-threads N --hash-threads N --max-connections N --max-header-bytes N\n"
+    "  --io-threads N --write-batch N --hash-threads N --max-connections N --max-header-bytes N\n"
     "  --max-body-bytes N --request-timeout S --idle-timeout S --busy-timeout MS\n"
     "  --login-failures N --login-window S --registrations N --resets N --account-window S\n"
     "  (see service/README.md; 0 turns a count limit off)\n";
@@ -30,7 +30,7 @@ struct Number
 const Number kNumbers[] = {
     {"port", &ServiceOptions::port, 0, 65535},
     {"io-threads", &ServiceOptions::ioThreads, 0, 256},
-    {"write-threads", &ServiceOptions::writeThreads, 1, 64},
+    {"write-batch", &ServiceOptions::writeBatch, 1, 10000},
     {"hash-threads", &ServiceOptions::hashThreads, 1, 64},
     {"max-connections", &ServiceOptions::maxConnections, 0, 1000000},
     {"max-header-bytes", &ServiceOptions::maxHeaderBytes, 1024, 1024 * 1024},

@@ -14,9 +14,10 @@ struct ServiceOptions
     int port = 8787;
 
     // Threads: the network threads serve the connections and answer what only reads; requests
-    // that write go to the writers, those that need Argon2id to the hashing threads.
+    // that write go to the writer (up to writeBatch of them share one commit), those that
+    // need Argon2id to the hashing threads.
     int ioThreads = 0; // 0: one per hardware thread
-    int writeThreads = 4;
+    int writeBatch = 64;
     int hashThreads = 2; // each Argon2id run takes 64 MiB
 
     // Limits of the connections. 0 turns a count limit off.

@@ -1,6 +1,6 @@
 // What the calling thread may do besides reading. The network threads answer requests
 // themselves but must not wait on the database's write lock or run Argon2id; a request that
-// needs either is run again from the start on a thread that may (the writers or the hashing
+// needs either is run again from the start on a thread that may (the writer or the hashing
 // threads). Every handler reads first, then hashes, then writes, and what it does before its
 // first hash or write changes nothing, so a request run again that way acts once.
 #pragma once
