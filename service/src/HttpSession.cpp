@@ -65,64 +65,69 @@ void HttpSession::waitForRequest()
 {
     if (m_front.stopping)
         return closeGently();
-    if (m_buffer.size() > 0) // the next request came with the last one
-        return readHeader();
+    m_parser.emplace();
+    m_parser->eager(true);
+    m_parser->header_limit(static_cast<std::uint32_t>(m_front.options.maxHeaderBytes));
+    m_parser->body_limit(static_cast<std::uint64_t>(m_front.options.maxBodyBytes));
+    m_head = false;
+    m_continued = false;
+    m_started = false;
     // An idle keep-alive connection waits for the first byte of its next request with the idle
     // time-out; from that byte on, the whole request must come within the request time-out.
     m_stream.expires_after(m_refuse ? kRefuseTime : std::chrono::seconds(m_front.options.idleTimeout));
-    m_stream.async_read_some(m_buffer.prepare(4096),
-                             [self = shared_from_this()](beast::error_code ec, std::size_t n) {
-                                 if (ec)
-                                     return self->fail(ec);
-                                 self->m_buffer.commit(n);
-                                 self->readHeader();
-                             });
+    parse();
 }
 
-void HttpSession::readHeader()
+void HttpSession::parse()
 {
-    m_parser.emplace();
-    m_head = false;
-    m_parser->header_limit(static_cast<std::uint32_t>(m_front.options.maxHeaderBytes));
-    m_parser->body_limit(static_cast<std::uint64_t>(m_front.options.maxBodyBytes));
-    m_stream.expires_after(requestTime());
-    http::async_read_header(m_stream, m_buffer, *m_parser,
-                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
-}
-
-void HttpSession::onHeader(beast::error_code ec)
-{
-    if (m_refuse && ec != beast::error::timeout && ec != http::error::end_of_stream && ec != net::error::eof &&
-        ec != net::error::connection_reset) {
-        HttpAnswer busy{503, kText, "service busy: too many connections, try again later", 1};
-        return write(std::move(busy), true);
+    // What has come is parsed at once; only a request that is not whole waits for more.
+    if (m_buffer.size() > 0 && !m_started) {
+        m_started = true;
+        m_stream.expires_after(requestTime());
     }
-    if (ec)
-        return fail(ec);
+    while (m_buffer.size() > 0 && !m_parser->is_done()) {
+        beast::error_code ec;
+        const std::size_t used = m_parser->put(m_buffer.data(), ec);
+        m_buffer.consume(used);
+        if (ec == http::error::need_more)
+            break;
+        if (ec)
+            return m_refuse ? refuse() : fail(ec);
+        if (used == 0)
+            break;
+    }
+    if (m_parser->is_header_done() && m_refuse)
+        return refuse();
+    if (m_parser->is_done())
+        return dispatch();
     // A client that asks before sending its body is told to go on.
-    if (beast::iequals(m_parser->get()[http::field::expect], "100-continue")) {
+    if (m_parser->is_header_done() && !m_continued &&
+        beast::iequals(m_parser->get()[http::field::expect], "100-continue")) {
+        m_continued = true;
         static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
         return net::async_write(m_stream, net::buffer(kContinue, sizeof kContinue - 1),
                                 [self = shared_from_this()](beast::error_code e, std::size_t) {
                                     if (e)
                                         return self->fail(e);
-                                    self->readBody();
+                                    self->readMore();
                                 });
     }
-    readBody();
+    readMore();
 }
 
-void HttpSession::readBody()
+void HttpSession::readMore()
 {
-    http::async_read(m_stream, m_buffer, *m_parser,
-                     [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
+    m_stream.async_read_some(m_buffer.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (ec)
+            return self->fail(ec);
+        self->m_buffer.commit(n);
+        self->parse();
+    });
 }
 
-void HttpSession::onRequest(beast::error_code ec)
+void HttpSession::refuse()
 {
-    if (ec)
-        return fail(ec);
-    dispatch();
+    write({503, kText, "service busy: too many connections, try again later", 1}, true);
 }
 
 void HttpSession::fail(beast::error_code ec)

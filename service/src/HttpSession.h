@@ -35,10 +35,9 @@ private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
     void waitForRequest();
-    void readHeader();
-    void onHeader(boost::beast::error_code ec);
-    void readBody();
-    void onRequest(boost::beast::error_code ec);
+    void parse();
+    void readMore();
+    void refuse();
     struct Job;
     void dispatch();
     // Answers on the calling thread, or hands the job on to the threads that may do what it needs.
@@ -59,6 +58,8 @@ private:
     bool m_busy = false; // a request is being answered
     bool m_keepAlive = false;
     bool m_head = false;
+    bool m_started = false; // the first byte of the request came
+    bool m_continued = false; // "100 Continue" was sent
     unsigned m_version = 11;
     char m_drain[1024];
 };
