@@ -7,7 +7,7 @@
 # requests per second, p50, p99 and p99.9 latency, errors and time-outs (over 2 s), the
 # service's resident memory under 1000 connections, and the budgets.
 # Usage: bench/service/load.sh [SECONDS] [SECONDS_AT_1000]   (10 and 30 by default)
-# OLD_REF=none skips the old build. Traffic goes to 127.0.0.1 only; everything stops and is
+# OLD_REF=none skips the old build; MIXES="list text" and LADDER="16 1000" run fewer. Traffic goes to 127.0.0.1 only; everything stops and is
 # removed at the end.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -15,8 +15,8 @@ BUILD="$ROOT/build"
 SECS="${1:-10}"
 SECS_1000="${2:-30}"
 OLD_REF="${OLD_REF:-main}"
-LADDER=(16 256 1000)
-MIXES=(list text write)
+read -ra LADDER <<< "${LADDER:-16 256 1000}"
+read -ra MIXES <<< "${MIXES:-list text write}"
 
 WORK="$(mktemp -d)"
 PID=""
@@ -98,8 +98,9 @@ echo "machine load average $(cut -d' ' -f1-3 /proc/loadavg) after the runs"
 echo
 for b in "${BUILDS[@]}"; do
     for mix in "${MIXES[@]}"; do
+        [ -s "$WORK/rss-$b-$mix" ] || continue
         printf 'resident memory of the %s service under 1000 connections, %s mix: %d MB\n' "$b" "$mix" \
-            $(( $(cat "$WORK/rss-$b-$mix" 2>/dev/null || echo 0) / 1024 ))
+            $(( $(cat "$WORK/rss-$b-$mix") / 1024 ))
     done
 done
 
@@ -110,16 +111,23 @@ verdict() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 echo
 echo "budgets:"
 t="$(field new list 1000 9)"; e="$(field new list 1000 8)"; p="$(field new list 1000 6)"
-echo "  1000 connections, list: $t time-outs, $e errors, p99 $p ms (0, 0, <= 50): $(verdict "$(awk -v t="$t" -v e="$e" -v p="$p" 'BEGIN {print (t == 0 && e == 0 && p <= 50)}')")"
-if [ -n "${BINARY[old]:-}" ]; then
-    n="$(field new list 16 4)"; o="$(field old list 16 4)"
+if [ -n "$t" ]; then
+    echo "  1000 connections, list: $t time-outs, $e errors, p99 $p ms (0, 0, <= 50): $(verdict "$(awk -v t="$t" -v e="$e" -v p="$p" 'BEGIN {print (t == 0 && e == 0 && p <= 50)}')")"
+fi
+n="$(field new list 16 4)"; o="$(field old list 16 4)"
+if [ -n "$n" ] && [ -n "$o" ]; then
     echo "  16 connections, list: $n req/s against $o, $(awk -v n="$n" -v o="$o" 'BEGIN {printf "%.1f", (o > 0 ? n / o : 0)}') times (>= 3): $(verdict "$(awk -v n="$n" -v o="$o" 'BEGIN {print (o > 0 && n >= 3 * o)}')")"
 fi
 x="$(field new text 16 4)"
-echo "  16 connections, text: $x req/s (>= 80000): $(verdict "$(awk -v x="$x" 'BEGIN {print (x >= 80000)}')")"
-worst=0
+if [ -n "$x" ]; then
+    echo "  16 connections, text: $x req/s (>= 80000): $(verdict "$(awk -v x="$x" 'BEGIN {print (x >= 80000)}')")"
+fi
+worst=""
 for mix in "${MIXES[@]}"; do
-    r=$(( $(cat "$WORK/rss-new-$mix" 2>/dev/null || echo 0) / 1024 ))
-    [ "$r" -gt "$worst" ] && worst="$r"
+    [ -s "$WORK/rss-new-$mix" ] || continue
+    r=$(( $(cat "$WORK/rss-new-$mix") / 1024 ))
+    if [ -z "$worst" ] || [ "$r" -gt "$worst" ]; then worst="$r"; fi
 done
-echo "  resident memory under 1000 connections: $worst MB (<= 200): $(verdict "$([ "$worst" -le 200 ] && echo 1 || echo 0)")"
+if [ -n "$worst" ]; then
+    echo "  resident memory under 1000 connections: $worst MB (<= 200): $(verdict "$([ "$worst" -le 200 ] && echo 1 || echo 0)")"
+fi
