@@ -3,6 +3,7 @@
 #include "AccessCheck.h"
 #include "AccountStore.h"
 #include "ClientLimits.h"
+#include "TooManyAttempts.h"
 #include "Fields.h"
 #include "PersonFields.h"
 #include "Reply.h"

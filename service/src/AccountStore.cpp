@@ -1,6 +1,7 @@
 #include "AccountStore.h"
 
 #include "AttemptLimit.h"
+#include "TooManyAttempts.h"
 #include "Database.h"
 #include "Fields.h"
 #include "PasswordHasher.h"

@@ -35,10 +35,3 @@ private:
     std::atomic<size_t> m_addresses{0}; // m_events.size(): none, and a look-up needs no lock
     Clock::time_point m_lastSweep;
 };
-
-// Thrown by a handler when its client's address has reached a limit: the front answers
-// 429 with a Retry-After of `seconds`.
-struct TooManyAttempts
-{
-    int seconds;
-};

@@ -1,6 +1,6 @@
 #include "HttpRoutes.h"
 
-#include "AttemptLimit.h"
+#include "TooManyAttempts.h"
 #include "Reply.h"
 #include "Request.h"
 #include "Service.h"

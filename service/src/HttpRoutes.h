@@ -2,17 +2,11 @@
 // pictures, and the usage-analytics collector. Knows nothing of connections.
 #pragma once
 
+#include "HttpAnswer.h"
+
 #include <string>
 
 class Service;
-
-struct HttpAnswer
-{
-    int status = 200;
-    std::string contentType; // empty: no Content-Type header
-    std::string body;
-    int retryAfter = 0; // seconds for a Retry-After header; 0: none
-};
 
 namespace HttpRoutes {
 
