@@ -146,6 +146,21 @@ void HttpSession::fail(beast::error_code ec)
     m_stream.socket().close(ignored);
 }
 
+std::string HttpSession::clientOf(boost::beast::string_view forwardedFor) const
+{
+    // Only the trusted proxy may name another client: its own entry is the last one.
+    const std::string &proxy = m_front.options.trustedProxy;
+    if (proxy.empty() || m_peer != proxy || forwardedFor.empty())
+        return m_peer;
+    const auto comma = forwardedFor.rfind(',');
+    auto last = comma == beast::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1);
+    while (!last.empty() && (last.front() == ' ' || last.front() == '\t'))
+        last.remove_prefix(1);
+    while (!last.empty() && (last.back() == ' ' || last.back() == '\t'))
+        last.remove_suffix(1);
+    return last.empty() ? m_peer : std::string(last);
+}
+
 struct HttpSession::Job
 {
     std::string method, target, body, peer;
@@ -159,7 +174,7 @@ void HttpSession::dispatch()
     m_version = req.version();
     m_head = req.method() == http::verb::head;
     auto job = std::make_shared<Job>(Job{std::string(req.method_string()), std::string(req.target()),
-                                         std::move(req.body()), m_peer});
+                                         std::move(req.body()), clientOf(req["X-Forwarded-For"])});
     m_parser.reset();
     run(job, false, true);
 }

@@ -38,6 +38,8 @@ private:
     void parse();
     void readMore();
     void refuse();
+    // The client's address for the per-address limits.
+    std::string clientOf(boost::beast::string_view forwardedFor) const;
     struct Job;
     void dispatch();
     // Answers on the calling thread, or hands the job on to the threads that may do what it needs.

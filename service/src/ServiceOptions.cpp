@@ -13,6 +13,7 @@ const char *kUsage =
     "  --bind ADDR    address to listen on (default 127.0.0.1)\n"
     "  --content DIR  folder of the site and reading texts\n"
     "  --settings F   file of \"NAME = VALUE\" lines, any setting below or above without \"--\"\n"
+    "  --trusted-proxy ADDR  a proxy whose X-Forwarded-For names the client\n"
     "  --io-threads N --write-batch N --hash-threads N --max-connections N --max-header-bytes N\n"
     "  --max-body-bytes N --request-timeout S --idle-timeout S --busy-timeout MS\n"
     "  --login-failures N --login-window S --registrations N --resets N --account-window S\n"
@@ -67,6 +68,10 @@ bool ServiceOptions::set(const std::string &name, const std::string &value, std:
     }
     if (name == "bind") {
         bindAddress = value;
+        return true;
+    }
+    if (name == "trusted-proxy") {
+        trustedProxy = value;
         return true;
     }
     for (const Number &n : kNumbers) {

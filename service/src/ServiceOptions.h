@@ -11,6 +11,9 @@ struct ServiceOptions
     std::string dataDir;
     std::string contentDir = CORVANE_SERVICE_CONTENT_DIR;
     std::string bindAddress = "127.0.0.1";
+    // The address of a proxy in front of the service: for its requests the client's address is
+    // the last one of X-Forwarded-For. Empty: the connection's own address always.
+    std::string trustedProxy;
     int port = 8787;
 
     // Threads: the network threads serve the connections and answer what only reads; requests

@@ -37,13 +37,14 @@ QByteArray personBody(const QString &email, const QString &password, const QStri
            "&clast_name=Rowe";
 }
 
-// One request on a new connection from `source`.
-RawHttp::Answer postFrom(int port, const QString &source, const QString &path, const QByteArray &body)
+// One request on a new connection from `source`, with further `headers`.
+RawHttp::Answer postFrom(int port, const QString &source, const QString &path, const QByteArray &body,
+                         const QByteArray &headers = QByteArray())
 {
     QTcpSocket socket;
     if (!RawHttp::connect(socket, port, source))
         return {};
-    return RawHttp::exchange(socket, RawHttp::formPost(path, body));
+    return RawHttp::exchange(socket, RawHttp::formPost(path, body, headers));
 }
 
 } // namespace
@@ -177,6 +178,25 @@ private slots:
         QVERIFY(other.body.contains("<data>success</data>"));
         // Texts that need no login are still served to the blocked address.
         QCOMPARE(postFrom(port, "127.0.0.2", kApp, kFreeAddress).body, QByteArray("success"));
+    }
+
+    void behindTheTrustedProxyClientsAreKnownByItsHeader()
+    {
+        ServiceProcess svc;
+        svc.setSettings({"--login-failures", "2", "--trusted-proxy", "127.0.0.5"});
+        QVERIFY2(svc.start(), svc.output().constData());
+        const QByteArray wrong = loginBody("get_account", "nobody@example.org", "wrong-one");
+        const QByteArray viaProxy = "X-Forwarded-For: 198.51.100.7, 203.0.113.9\r\n";
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(postFrom(svc.port(), "127.0.0.5", kApp, wrong, viaProxy).status, 200);
+        QCOMPARE(postFrom(svc.port(), "127.0.0.5", kApp, wrong, viaProxy).status, 429);
+        // Another client behind the same proxy, and the proxy's own address, are not blocked.
+        QCOMPARE(postFrom(svc.port(), "127.0.0.5", kApp, wrong, "X-Forwarded-For: 203.0.113.10\r\n").status, 200);
+        QCOMPARE(postFrom(svc.port(), "127.0.0.5", kApp, wrong).status, 200);
+        // Anyone else naming that client speaks for itself only.
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(postFrom(svc.port(), "127.0.0.6", kApp, wrong, "X-Forwarded-For: 192.0.2.1\r\n").status, 200);
+        QCOMPARE(postFrom(svc.port(), "127.0.0.6", kApp, wrong, "X-Forwarded-For: 192.0.2.2\r\n").status, 429);
     }
 
     void accountRequestsAreLimitedPerAddress_data()

@@ -6,11 +6,11 @@
 
 namespace RawHttp {
 
-QByteArray formPost(const QString &path, const QByteArray &body)
+QByteArray formPost(const QString &path, const QByteArray &body, const QByteArray &headers)
 {
     return "POST " + path.toUtf8() +
            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           QByteArray::number(body.size()) + "\r\n" + headers + "\r\n" + body;
 }
 
 bool connect(QTcpSocket &socket, int port, const QString &source)

@@ -18,8 +18,8 @@ struct Answer
     QByteArray body;
 };
 
-// A keep-alive form post of `body` to `path`.
-QByteArray formPost(const QString &path, const QByteArray &body);
+// A keep-alive form post of `body` to `path`; `headers` are further "Name: value\r\n" lines.
+QByteArray formPost(const QString &path, const QByteArray &body, const QByteArray &headers = QByteArray());
 // Connects to 127.0.0.1:`port` from `source` (a loopback address); false when it could not.
 bool connect(QTcpSocket &socket, int port, const QString &source = QStringLiteral("127.0.0.1"));
 // Sends `request` and reads one answer (with a Content-Length body), waiting up to `timeoutMs`.
