@@ -3,6 +3,7 @@
 #include "AccountInterface.h"
 
 #include "DailyInterface.h"
+#include "ProfileModule.h"
 
 #include <QHash>
 #include <array>
@@ -52,6 +53,8 @@ ScreenHandle MainInterfaceScreens::builtInPage(int page)
 ScreenHandle MainInterfaceScreens::builtInReading(int id)
 {
     switch (id) {
+    case 1:
+        return ScreenHandle::reading(new ProfileModule, 1);
     default:
         break;
     }
