@@ -70,8 +70,8 @@ def main():
             cells.append(f'  <circle cx="{x:g}" cy="{y:g}" r="{R_CELL}" fill="#ffffff" '
                          'stroke="#e4def5" stroke-width="1.5"/>')
             marks.append(f'  <g id="m_{code}">'
-                         f'<circle cx="{x:g}" cy="{y:g}" r="{R_CELL - 2}" fill="#ffc629" fill-opacity="0.42"/>'
-                         f'<circle cx="{x:g}" cy="{y:g}" r="{R_CELL - 2}" fill="none" stroke="#1f1a3a" stroke-width="4"/>'
+                         f'<circle cx="{x:g}" cy="{y:g}" r="{R_CELL - 2}" fill="#ffc629" fill-opacity="0.5"/>'
+                         f'<circle cx="{x:g}" cy="{y:g}" r="{R_CELL - 2}" fill="none" stroke="#1f1a3a" stroke-width="5"/>'
                          '</g>')
             texts.append(f'  <text id="t_{cid}" x="{x:g}" y="{y + 9:g}" font-family="DejaVu Serif" '
                          'font-weight="bold" font-size="25" fill="#1f1a3a" text-anchor="middle" '
