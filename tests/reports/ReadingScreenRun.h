@@ -69,6 +69,12 @@ struct ReadingScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
+        // A first run shows the licence agreement, whose text is a data file of its own: it is
+        // waited for, so that its file is not loaded in the middle of a build. It is left
+        // unanswered (the sign-in that follows it would change the current person); the
+        // screens open above it.
+        if (!SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 15000))
+            return false;
         return QTest::qWaitFor([] {
             return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
         }, 20000);

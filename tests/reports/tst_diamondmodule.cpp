@@ -167,6 +167,11 @@ void TestDiamondModule::tableMissing()
     const QByteArray realApp = qgetenv("CORVANE_APP_DIR");
     qputenv("CORVANE_LAYOUT_DIR", (realApp + "/layout"));
     qputenv("CORVANE_APP_DIR", appDir.toUtf8());
+    // The real application folder comes back however the checks end.
+    const std::unique_ptr<void, std::function<void(void *)>> restore(this, [realApp](void *) {
+        qputenv("CORVANE_APP_DIR", realApp);
+        qunsetenv("CORVANE_LAYOUT_DIR");
+    });
     for (const QByteArray content : {QByteArray(), QByteArray("not a table <<"), QByteArray("<data></data>")}) {
         QFile::remove(appDir + "/" + AppPaths::dataPath("xml/diamond.xml"));
         if (!content.isEmpty()) {
@@ -186,8 +191,6 @@ void TestDiamondModule::tableMissing()
         QVERIFY(run.tapClose());
         QVERIFY(!run.screen);
     }
-    qputenv("CORVANE_APP_DIR", realApp);
-    qunsetenv("CORVANE_LAYOUT_DIR");
     run.stop();
 }
 
