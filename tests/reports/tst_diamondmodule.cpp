@@ -9,6 +9,7 @@
 #include "NumerologyClock.h"
 #include "ServiceChannel.h"
 #include "AppPaths.h"
+#include "ReadingScreenFrame.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -60,7 +61,9 @@ private slots:
     void tableMissing();
     void serviceStoppedMidBuild();
     void pictureFolderNotWritable();
+    void documentFileNotWritable();
     void closeAfterWritingBegan();
+    void resizeRelaysAllButTheWebView();
     void calculator();
 };
 
@@ -247,6 +250,63 @@ void TestDiamondModule::pictureFolderNotWritable()
     QVERIFY(screen->DocumentString.contains("data:image/jpeg;base64,"));
     QVERIFY(pageText(screen->htmlLoader()).contains("SUMMARY"));
     QVERIFY(run.tapClose());
+    run.stop();
+}
+
+void TestDiamondModule::documentFileNotWritable()
+{
+    DiamondScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    DiamondScreenRun::person("Ann", "", "Lee", "07/14/1985");
+    // A folder under the document's name: no file can be written there.
+    QVERIFY(QDir().mkpath(run.cachedPath()));
+    DiamondModule *screen = run.open();
+    QVERIFY(run.waitBuilt());
+    QVERIFY(!screen->documentKept());
+    QVERIFY(QFileInfo(run.cachedPath()).isDir());
+    QVERIFY(pageText(screen->htmlLoader()).contains("Your Diamonds for Age"));
+    // The pictures were saved, and the document shown from memory points at them.
+    QVERIFY(QFile::exists(run.pictureFolder() + "/diamond_2.jpg"));
+    QVERIFY(run.tapClose());
+    run.stop();
+}
+
+void TestDiamondModule::resizeRelaysAllButTheWebView()
+{
+    DiamondScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    DiamondScreenRun::person("Ann", "", "Lee", "07/14/1985");
+    DiamondModule *screen = run.open();
+    run.stage->resize(700, 1000);
+    QTRY_COMPARE(GlobalVarContainer::ScreenW, 700.0);
+    const qreal hh = ReadingScreenFrame::HeaderHeight(screen->header());
+    if (screen->cover()) {
+        DisplayObject *back = screen->cover()->findPart("back");
+        QTRY_COMPARE(back->width(), 700.0);
+        QCOMPARE(screen->cover()->y(), hh + 20);
+        QCOMPARE(back->height(), 1000 - hh - 20);
+    }
+    QCOMPARE(screen->header()->scale(), 1.0);
+    QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), screen).isEmpty());
+    QVERIFY(run.waitBuilt());
+    const QRectF rect = screen->htmlLoader()->rect();
+    QCOMPARE(rect, QRectF(0, hh, 700, 1000 - hh));
+    run.stage->resize(600, 900);
+    QTRY_COMPARE(GlobalVarContainer::ScreenW, 600.0);
+    QCOMPARE(screen->header()->scale(), 600 / 700.0);
+    QCOMPARE(screen->htmlLoader()->rect(), rect);
+    auto *close = ScenePath::find(run.stage.get(), "Diamond_Module/btn_close");
+    QVERIFY(close && close->isVisible());
+    QVERIFY(close->boundsIn(nullptr).right() <= 600);
+    QVERIFY(run.tapClose());
+    // A cached opening follows resizes too, its web view aside.
+    DiamondModule *cached = run.open();
+    QVERIFY(cached->documentKept());
+    const QRectF cachedRect = cached->htmlLoader()->rect();
+    run.stage->resize(540, 960);
+    QTRY_COMPARE(GlobalVarContainer::ScreenW, 540.0);
+    QTRY_COMPARE(cached->header()->scale(), 540 / 700.0);
+    QCOMPARE(cached->htmlLoader()->rect(), cachedRect);
     run.stop();
 }
 
