@@ -64,12 +64,15 @@ QString names(const NameObject &a, const NameObject &b, const NameObject &c)
 
 void yearBlock(Rows &rows, const User &user, int year, bool thisYear)
 {
-    const int p = ChartCalculatorDocument::PersonalYear(user, year, thisYear);
+    const double p = ChartCalculatorDocument::PersonalYear(user, year, thisYear);
     rows.cell(QStringLiteral("For %1, %2's yearly and monthly cycles are:").arg(year).arg(esc(user.FIRST_NAME.Title)));
-    rows.pair(QStringLiteral("Personal Year Cycle:"), QString::number(p), true);
+    rows.pair(QStringLiteral("Personal Year Cycle:"), num(p), true);
     rows.cell(QStringLiteral("Personal Month Cycles"));
-    for (int m = 0; m < 12; ++m)
-        rows.pair(GlobalUtilities::monthNamesArray.at(m) + QLatin1Char(':'), QString::number((p + m) % 9 + 1), m % 2 == 0);
+    for (int m = 0; m < 12; ++m) {
+        // A personal year that could not be computed leaves its months empty.
+        const QString month = std::isnan(p) ? QString() : QString::number((int(p) + m) % 9 + 1);
+        rows.pair(GlobalUtilities::monthNamesArray.at(m) + QLatin1Char(':'), month, m % 2 == 0);
+    }
 }
 
 void ageBlock(Rows &rows, const User &user, int n)
@@ -94,15 +97,17 @@ void ageBlock(Rows &rows, const User &user, int n)
 
 int ChartCalculatorDocument::FirstCycleEnd(const User &user)
 {
-    return 36 - int(GlobalNumUtilities::CrunchNumbers(user.LIFEPATH_VALUE));
+    const double pass = GlobalNumUtilities::CrunchNumbers(user.LIFEPATH_VALUE);
+    // A life path that could not be computed counts nothing off.
+    return 36 - (std::isnan(pass) ? 0 : int(pass));
 }
 
-int ChartCalculatorDocument::PersonalYear(const User &user, int year, bool thisYear)
+double ChartCalculatorDocument::PersonalYear(const User &user, int year, bool thisYear)
 {
     const double stored = user.PERSONAL_YEAR_VALUE;
     if (thisYear && !std::isnan(stored) && stored >= 1 && stored <= 9 && stored == std::floor(stored))
-        return int(stored);
-    return int(PersonalCycles::PersonalYearOf(user, year));
+        return stored;
+    return PersonalCycles::PersonalYearOf(user, year);
 }
 
 QString ChartCalculatorDocument::Build(const User &u, int year, bool largeScreen)

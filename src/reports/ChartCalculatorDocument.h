@@ -22,6 +22,7 @@ public:
     // F, the last age of the first pinnacle and period: 36 less one digit sum of the life path.
     static int FirstCycleEnd(const User &user);
     // The personal year of the calendar year `year` shown in the year blocks: for this year the
-    // stored PERSONAL_YEAR_VALUE when it holds one, otherwise the rule's.
-    static int PersonalYear(const User &user, int year, bool thisYear);
+    // stored PERSONAL_YEAR_VALUE when it holds one (1-9), otherwise the rule's; NaN when the
+    // birth date gives none.
+    static double PersonalYear(const User &user, int year, bool thisYear);
 };

@@ -70,6 +70,7 @@ private slots:
     void essenceKeptBare();
     void noMiddleName();
     void textSizeAndEscaping();
+    void noNumbersWithoutABirthDate();
 };
 
 void TestChartCalculatorDocument::johnPaulSmith()
@@ -219,6 +220,21 @@ void TestChartCalculatorDocument::textSizeAndEscaping()
     QVERIFY(!small.contains("Jo<b>"));
     QVERIFY(small.contains("Jo&lt;b&gt;"));
     QVERIFY(small.contains("O&#39;Neil &amp; Co") || small.contains("O'Neil &amp; Co"));
+}
+
+void TestChartCalculatorDocument::noNumbersWithoutABirthDate()
+{
+    // A life path and personal years that cannot be computed: empty values, never "nan".
+    auto u = person("John", "Paul", "Smith", "07/14/1985");
+    u->LIFEPATH_VALUE = PersonFixture::NaN;
+    u->DAY_VALUE = PersonFixture::NaN;
+    u->MONTH_VALUE = PersonFixture::NaN;
+    const QString html = ChartCalculatorDocument::Build(*u, 2026, false);
+    QVERIFY(!html.contains("nan"));
+    const QList<Row> rows = rowsOf(html);
+    QVERIFY(indexOf(rows, "First Pinnacle Number (from birth to age 36):") > 0);
+    QCOMPARE(valueAfter(rows, "Personal Year Cycle:", indexOf(rows, "For 2027")), QString());
+    QCOMPARE(valueAfter(rows, "January:", indexOf(rows, "For 2027")), QString());
 }
 
 QTEST_GUILESS_MAIN(TestChartCalculatorDocument)
