@@ -1,8 +1,9 @@
 #include "MainInterfaceScreens.h"
 
 #include "AccountInterface.h"
-
+#include "ChartCalculatorModule.h"
 #include "DailyInterface.h"
+#include "DiamondModule.h"
 #include "ProfileModule.h"
 
 #include <QHash>
@@ -55,6 +56,10 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
     switch (id) {
     case 1:
         return ScreenHandle::reading(new ProfileModule, 1);
+    case 3:
+        return ScreenHandle::reading(new DiamondModule, 3);
+    case 11:
+        return ScreenHandle::reading(new ChartCalculatorModule, 11);
     default:
         break;
     }

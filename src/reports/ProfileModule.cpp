@@ -19,6 +19,7 @@
 #include "ProfileDocument.h"
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
+#include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TextField.h"
 #include "Tween.h"
@@ -31,15 +32,7 @@
 
 namespace {
 
-constexpr qreal kHeaderDesignWidth = 700;
-constexpr qreal kTextDesignWidth = 600;
-constexpr qreal kCloseScale = 1.4;
-constexpr qreal kCloseMargin = 5;   // from the header's right end, in header units
-constexpr qreal kCoverGap = 20;     // between the header's bottom and the cover
-constexpr qreal kTitleAboveMiddle = 50;
-constexpr qreal kLineGap = 5;
 constexpr quint32 kHeaderTint = 0xE08021;
-constexpr int kFadeMs = 1000;
 
 // The thirty reading requests in the order they are sent: the number of the current person,
 // the reading reference and the reading's name on the cover.
@@ -93,11 +86,6 @@ const ReadingRow kReadings[ProfileDocument::kReadingCount] = {
 constexpr int kKarmicRef = 24;
 constexpr int kPassionRef = 23;
 
-TextField *textOf(DisplayObject *owner, const char *part)
-{
-    return owner ? qobject_cast<TextField *>(owner->findPart(QString::fromLatin1(part))) : nullptr;
-}
-
 } // namespace
 
 ProfileModule::ProfileModule(DisplayObject *parent)
@@ -144,36 +132,12 @@ ProfileModule::~ProfileModule()
 
 qreal ProfileModule::HeaderHeight() const
 {
-    if (!m_header)
-        return 0;
-    const DisplayObject *bar = m_header->findPart(QStringLiteral("back"));
-    return (bar ? bar->height() : m_header->localBounds().height()) * m_header->scale();
+    return ReadingScreenFrame::HeaderHeight(m_header);
 }
 
 void ProfileModule::SetupHeader()
 {
-    const qreal w = GlobalVarContainer::ScreenW;
-    const qreal h = GlobalVarContainer::ScreenH;
-    if (m_back) {
-        m_back->setPos(0, 0);
-        m_back->setWidth(w);
-        m_back->setHeight(h);
-    }
-    if (!m_header)
-        return;
-    m_header->setPos(0, 0);
-    m_header->setScale(w / kHeaderDesignWidth);
-    DisplayObject *bar = m_header->findPart(QStringLiteral("back"));
-    GlobalUtilities::ChangeColor(bar, kHeaderTint);
-    if (TextField *title = textOf(m_header, "title_txt")) {
-        title->setAutoSize(TextField::AutoSize::Left);
-        title->setText(QStringLiteral("PERSONALITY PROFILE"));
-    }
-    if (m_btnClose && bar) {
-        m_btnClose->setScale(kCloseScale);
-        m_btnClose->setPos(kHeaderDesignWidth - kCloseMargin - m_btnClose->width(),
-                           (bar->height() - m_btnClose->height()) / 2);
-    }
+    ReadingScreenFrame::LayoutHeader(m_back, m_header, m_btnClose, QStringLiteral("PERSONALITY PROFILE"), kHeaderTint);
 }
 
 void ProfileModule::AddCover()
@@ -187,49 +151,17 @@ void ProfileModule::AddCover()
 
 void ProfileModule::FitCover()
 {
-    if (!m_cover || !m_cover->parentObject())
-        return;
-    const qreal w = GlobalVarContainer::ScreenW;
-    const qreal top = HeaderHeight() + kCoverGap;
-    const qreal backH = qMax<qreal>(0, GlobalVarContainer::ScreenH - top);
-    m_cover->setPos(0, top);
-    if (DisplayObject *back = m_cover->findPart(QStringLiteral("back"))) {
-        back->setPos(0, 0);
-        back->setWidth(w);
-        back->setHeight(backH);
-    }
-    TextField *title = textOf(m_cover, "title_txt");
-    TextField *detail = textOf(m_cover, "detail_txt");
-    TextField *prog = textOf(m_cover, "prog_txt");
-    qreal y = backH / 2 - kTitleAboveMiddle;
-    if (title) {
-        title->setScale(w / kHeaderDesignWidth);
-        title->setPos((w - title->width()) / 2, y);
-        y += title->height() + kLineGap;
-    }
-    for (TextField *field : {detail, prog}) {
-        if (!field)
-            continue;
-        field->setScale(w / kTextDesignWidth);
-        field->setPos((w - field->width()) / 2, y);
-        y += field->height() + kLineGap;
-    }
+    ReadingScreenFrame::FitCover(m_cover, m_header);
 }
 
 void ProfileModule::SetDetail(const QString &html)
 {
-    if (TextField *detail = textOf(m_cover, "detail_txt")) {
-        detail->setHtmlText(html.toHtmlEscaped());
-        FitCover();
-    }
+    ReadingScreenFrame::SetCoverDetail(m_cover, m_header, html);
 }
 
 void ProfileModule::SetProgress(const QString &html)
 {
-    if (TextField *prog = textOf(m_cover, "prog_txt")) {
-        prog->setHtmlText(html);
-        FitCover();
-    }
+    ReadingScreenFrame::SetCoverProgress(m_cover, m_header, html);
 }
 
 void ProfileModule::SetCount(int count)
@@ -307,12 +239,7 @@ void ProfileModule::recallReport()
 
 void ProfileModule::PlaceWebView()
 {
-    if (!m_htmlLoader)
-        return;
-    if (!m_htmlLoader->isAttached() && GlobalVarContainer::MainStage)
-        m_htmlLoader->attach(GlobalVarContainer::MainStage.data());
-    const qreal hh = HeaderHeight();
-    m_htmlLoader->setRect(QRectF(0, hh, GlobalVarContainer::ScreenW, GlobalVarContainer::ScreenH - hh));
+    ReadingScreenFrame::PlaceWebView(m_htmlLoader, m_header);
 }
 
 void ProfileModule::onCoreLoaded(Event &)
@@ -544,16 +471,7 @@ void ProfileModule::onHtmlLoaded(Event &)
     if (m_htmlLoader)
         m_htmlLoader->removeEventListener(WebView::COMPLETE, this, &ProfileModule::onHtmlLoaded);
     m_building = false;
-    if (!m_cover)
-        return;
-    QPointer<Sprite> cover = m_cover;
-    Tween::to(cover, "alpha", 0, kFadeMs)->onComplete(this, [this, cover] {
-        if (!cover)
-            return;
-        if (cover->parentObject() == this)
-            removeChild(cover);
-        cover->deleteLater();
-    });
+    ReadingScreenFrame::FadeOutCover(this, m_cover);
 }
 
 void ProfileModule::onStageResize(Event &)
@@ -580,6 +498,5 @@ void ProfileModule::onCloseTap(Event &)
 
 void ProfileModule::CloseWebview()
 {
-    if (m_htmlLoader && !m_htmlLoader->isDisposed())
-        m_htmlLoader->dispose();
+    ReadingScreenFrame::DisposeWebView(m_htmlLoader);
 }
