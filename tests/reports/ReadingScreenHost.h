@@ -47,15 +47,21 @@ private:
     static void closeWebview(S *, long) {}
 };
 
-inline QString galleryFile(const QString &name)
+// A picture's file under gallery/<folder>/ in the build folder.
+inline QString galleryFile(const QString &folder, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/talents");
+    const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/") + folder;
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
-// The stage as the user sees it, web views included.
-inline bool saveShot(Stage *stage, const QString &name)
+inline QString galleryFile(const QString &name)
 {
-    return stage->grab().save(galleryFile(name));
+    return galleryFile(QStringLiteral("talents"), name);
+}
+
+// The stage as the user sees it, web views included.
+inline bool saveShot(Stage *stage, const QString &name, const QString &folder = QStringLiteral("talents"))
+{
+    return stage->grab().save(galleryFile(folder, name));
 }
