@@ -89,10 +89,12 @@ void SquarePicker::Place(qreal descBottom)
     const qreal design = kSlotGap * 2 + (squareArray.isEmpty() ? 0 : squareArray.first()->localBounds().width());
     if (design <= 0)
         return;
-    const qreal sc = (w / 2) / design;
-    setScale(sc);
     const qreal top = descBottom + kDescGap;
     const qreal room = qMax<qreal>(0, h - top);
+    // Half the stage width, but never taller than the room below the description (a wide,
+    // low window would push the lower squares off the stage); a margin of 20 stays below it.
+    const qreal sc = qMax<qreal>(0.01, qMin(w / 2, room - kDescGap)) / design;
+    setScale(sc);
     setPos((w - design * sc) / 2, top + (room - design * sc) / 2);
 }
 
