@@ -67,9 +67,13 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-        return QTest::qWaitFor([] {
+        if (!QTest::qWaitFor([] {
             return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
-        }, 20000);
+        }, 20000))
+            return false;
+        // A first run ends its start-up on the licence agreement, which loads its own data file:
+        // wait for it, so no start-up load is still out when a screen's build begins.
+        return SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 20000);
     }
 
     void stop()
