@@ -1,7 +1,10 @@
 #include "MainInterfaceScreens.h"
 
 #include "DailyInterface.h"
+#include "LostObjectModule.h"
+#include "LuckyNumberModule.h"
 #include "ProfileModule.h"
+#include "YearlyForecastModule.h"
 
 #include <QHash>
 #include <array>
@@ -52,6 +55,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
     switch (id) {
     case 1:
         return ScreenHandle::reading(new ProfileModule, 1);
+    case 2:
+        return ScreenHandle::reading(new YearlyForecastModule, 2);
+    case 17:
+        return ScreenHandle::reading(new LuckyNumberModule, 17);
+    case 18:
+        return ScreenHandle::reading(new LostObjectModule, 18);
     default:
         break;
     }
