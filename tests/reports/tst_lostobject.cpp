@@ -107,9 +107,11 @@ void TestLostObject::ninePicksGiveTheReading()
     const ChapterIntroPtr intro = GlobalVarContainer::ALL_CHAPTERS.value(77);
     QVERIFY(intro);
     QVERIFY(s->IntroString.contains("<h3 style='color:#303030'>" + intro->Title + "</h3>"));
-    QTest::qWait(800);
-    const QString page = ProfileScreenRun::pageText(s->webView());
-    QVERIFY2(page.contains("Mark,"), qPrintable(page));
+    QString page;
+    QVERIFY2(QTest::qWaitFor([&] {
+        page = ProfileScreenRun::pageText(s->webView());
+        return page.contains("Mark,");
+    }, 20000), qPrintable(page));
     QVERIFY(!page.contains("~first~"));
     QVERIFY(saveShot(run.stage.get(), "lostobject_reading_" + tag, "yearly"));
     QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));

@@ -100,8 +100,12 @@ void TestYearlyForecast::wholeChain()
     QVERIFY(doc.indexOf("<h2 style='color:#303030'>Dualities</h2>") < doc.indexOf("<h2 style='color:#303030'>Personal Months</h2>"));
     QVERIFY(!doc.contains("~first~"));
     QVERIFY(!doc.contains('\r'));
-    const QString page = ProfileScreenRun::pageText(s->webView());
-    QVERIFY2(page.contains("Your Dualities before your birthday in 2026 are 16/7 and 4"), qPrintable(page.left(400)));
+    // The view shows the document once its page has loaded (later on a busy machine).
+    QString page;
+    QVERIFY2(QTest::qWaitFor([&] {
+        page = ProfileScreenRun::pageText(s->webView());
+        return page.contains("Your Dualities before your birthday in 2026 are 16/7 and 4");
+    }, 20000), qPrintable(page.left(400)));
     QVERIFY(run.tapClose());
     QCOMPARE(run.host.closes, 1);
     run.close();
