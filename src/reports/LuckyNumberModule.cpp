@@ -55,9 +55,7 @@ LuckyNumberModule::LuckyNumberModule(DisplayObject *parent, NumerologyClock cloc
 {
     LayoutAsset::build(this, QStringLiteral("Lucky_Number_Module"));
     setObjectName(QStringLiteral("Lucky_Number_Module"));
-    DisplayObject *header = findPart(QStringLiteral("header"));
-    m_btnClose = new Btn_CloseModule(header ? header : this);
-    m_btnClose->setObjectName(QStringLiteral("btn_close"));
+    m_btnClose = ReadingFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &LuckyNumberModule::onCloseTap);
     m_rows = qobject_cast<Sprite *>(findPart(QStringLiteral("rows")));
 

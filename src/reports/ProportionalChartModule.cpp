@@ -38,18 +38,10 @@ ProportionalChartModule::ProportionalChartModule(DisplayObject *parent)
     LayoutAsset::build(this, QStringLiteral("Message_Module"));
     setObjectName(QStringLiteral("Message_Module"));
 
-    DisplayObject *header = findPart(QStringLiteral("header"));
-    m_btnClose = new Btn_CloseModule(header ? header : this);
-    m_btnClose->setObjectName(QStringLiteral("btn_close"));
+    m_btnClose = ReadingFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &ProportionalChartModule::onCloseTap);
 
-    m_descHolder = new Sprite(this);
-    m_descHolder->setObjectName(QStringLiteral("desc_holder"));
-    if (TextField *desc = ReadingFrame::Text(this, QStringLiteral("desc_txt"))) {
-        m_descHolder->addChild(desc);
-        desc->setPos(0, 0);
-        desc->setText(DESCRIPTION);
-    }
+    m_descHolder = ReadingFrame::HoldDescription(this, DESCRIPTION);
 
     m_learnMore = LayoutAsset::create(QStringLiteral("Btn_LearnMore"), this);
     m_learnMore->setObjectName(QStringLiteral("Btn_LearnMore"));

@@ -1,5 +1,8 @@
 #include "ReadingFrame.h"
 
+#include "Btn_CloseModule.h"
+#include "Sprite.h"
+
 #include "DisplayObject.h"
 #include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
@@ -99,4 +102,24 @@ void ReadingFrame::FitCover(DisplayObject *cover, qreal headerHeight, qreal back
         t->setPos((w - t->width()) / 2, y);
         y += t->height() + kLineGap;
     }
+}
+
+Btn_CloseModule *ReadingFrame::AddClose(DisplayObject *screen)
+{
+    DisplayObject *header = screen ? screen->findPart(QStringLiteral("header")) : nullptr;
+    auto *button = new Btn_CloseModule(header ? header : screen);
+    button->setObjectName(QStringLiteral("btn_close"));
+    return button;
+}
+
+Sprite *ReadingFrame::HoldDescription(DisplayObject *screen, const QString &text)
+{
+    auto *holder = new Sprite(screen);
+    holder->setObjectName(QStringLiteral("desc_holder"));
+    if (TextField *desc = Text(screen, QStringLiteral("desc_txt"))) {
+        holder->addChild(desc);
+        desc->setPos(0, 0);
+        desc->setText(text);
+    }
+    return holder;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Btn_CloseModule;
 class DisplayObject;
 class Sprite;
 class TextField;
@@ -31,6 +32,12 @@ public:
     // The close button, scaled 1.4, `fromRight` header units from the header's right end,
     // 15 units down.
     static void PlaceClose(DisplayObject *closeButton, qreal fromRight);
+    // A new close button named btn_close in `screen`'s header (on the screen when it has none);
+    // the screen arms it.
+    static Btn_CloseModule *AddClose(DisplayObject *screen);
+    // Moves `screen`'s desc_txt, showing `text`, into a new holder named desc_holder, which the
+    // screen scales and places.
+    static Sprite *HoldDescription(DisplayObject *screen, const QString &text);
     // The header's height on the stage (its bar times its scale).
     static qreal HeaderHeight(const DisplayObject *screen);
 

@@ -38,8 +38,7 @@ YearlyForecastModule::YearlyForecastModule(DisplayObject *parent, NumerologyCloc
         m_webView->attach(GlobalVarContainer::MainStage.data());
 
     DisplayObject *header = findPart(QStringLiteral("header"));
-    m_btnClose = new Btn_CloseModule(header ? header : this);
-    m_btnClose->setObjectName(QStringLiteral("btn_close"));
+    m_btnClose = ReadingFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &YearlyForecastModule::closeForecast);
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));

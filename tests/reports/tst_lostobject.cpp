@@ -138,10 +138,7 @@ void TestLostObject::serviceGone()
 {
     ProfileScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
-    ServiceChannel::Policy quick;
-    quick.retryDelaysMs = {100};
-    quick.transferTimeoutMs = 2000;
-    PhpUtility::setPolicy(quick);
+    ProfileScreenRun::quickRetries();
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     ReadingScreenHost<LostObjectModule> host;
     LostObjectModule *s = host.open(run.main.get());
@@ -151,7 +148,7 @@ void TestLostObject::serviceGone()
     QVERIFY(QTest::qWaitFor([&] { return s->documentShown(); }, 20000));
     QVERIFY(s->IntroString.contains("<font color='#ff0000'>" + LostObjectModule::SERVICE_UNREACHABLE + "</font>"));
     QVERIFY(!s->IntroString.contains("No Data Entered"));
-    PhpUtility::setPolicy(ServiceChannel::Policy());
+    ProfileScreenRun::restoreRetries();
     host.close();
     run.stop();
 }

@@ -164,17 +164,14 @@ void TestLuckyScreen::serviceGone()
 {
     LuckyRun lucky;
     QVERIFY2(lucky.start(1080, 1920), lucky.run.service.output().constData());
-    ServiceChannel::Policy quick;
-    quick.retryDelaysMs = {100};
-    quick.transferTimeoutMs = 2000;
-    PhpUtility::setPolicy(quick);
+    ProfileScreenRun::quickRetries();
     lucky.run.service.stop();
     LuckyNumberModule *s = lucky.host.open(lucky.run.main.get());
     QVERIFY(QTest::qWaitFor([&] { return s->filled(); }, 20000));
     QCOMPARE(row(lucky.run.stage.get(), "lifetime"), QStringList({"1", "19", "20", "18", "9", "7", "2"}));
     QCOMPARE(qobject_cast<TextField *>(s->findPart("report_txt"))->text(), LuckyNumberModule::SERVICE_UNREACHABLE);
     QVERIFY(saveShot(lucky.run.stage.get(), "lucky_unreachable_1080x1920", "yearly"));
-    PhpUtility::setPolicy(ServiceChannel::Policy());
+    ProfileScreenRun::restoreRetries();
     lucky.run.stop();
 }
 

@@ -206,10 +206,7 @@ void TestYearlyForecast::serviceStoppedMidChain()
 {
     YearlyScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
-    ServiceChannel::Policy quick;
-    quick.retryDelaysMs = {100, 200};
-    quick.transferTimeoutMs = 2000;
-    PhpUtility::setPolicy(quick);
+    ProfileScreenRun::quickRetries();
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     run.proxy.clear();
     YearlyForecastModule *s = run.openForecast();
@@ -223,7 +220,7 @@ void TestYearlyForecast::serviceStoppedMidChain()
     QVERIFY(s->cover());
     QVERIFY(!s->documentShown());
     QVERIFY(run.tapClose());
-    PhpUtility::setPolicy(ServiceChannel::Policy());
+    ProfileScreenRun::restoreRetries();
     run.close();
 }
 
