@@ -3,8 +3,11 @@
 // reply, the document's blocks equal to the service's texts, a first-name-only person, closing
 // during the dualities and during the fade, closing and reopening during the personal texts,
 // and the service stopped mid-chain.
+#include "ShellScene.h"
 #include "YearlyForecastDocument.h"
 #include "YearlyScreenRun.h"
+
+#include <QRegularExpression>
 
 #include "Tween.h"
 
@@ -44,6 +47,8 @@ private slots:
     void closeDuringFade();
     void closeAndReopenDuringPersonalTexts();
     void serviceStoppedMidChain();
+    void monthTextsByCalendarMonth();
+    void personalYearNine();
 };
 
 void TestYearlyForecast::wholeChain()
@@ -221,6 +226,66 @@ void TestYearlyForecast::serviceStoppedMidChain()
     QVERIFY(!s->documentShown());
     QVERIFY(run.tapClose());
     ProfileScreenRun::restoreRetries();
+    run.close();
+}
+
+// The service holds no month texts of personal year 4: the months of 2026 (personal year 4)
+// stay empty and January and February 2027 keep year 5's texts of their own months.
+void TestYearlyForecast::monthTextsByCalendarMonth()
+{
+    QTemporaryDir content;
+    QVERIFY(ShellFixture::contentWith(content, {}));
+    QFile file(content.filePath("forecast.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf8(file.readAll());
+    file.close();
+    const int before = xml.size();
+    xml.remove(QRegularExpression(R"(<row year="4" month="\d+">.*?</row>)", QRegularExpression::DotMatchesEverythingOption));
+    QVERIFY(xml.size() < before);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(xml.toUtf8());
+    file.close();
+
+    YearlyScreenRun run;
+    QVERIFY2(run.start(540, 960, content.path()), run.service.output().constData());
+    ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
+    QVERIFY(run.service.post("app_admin.php", {{"ui", "personalmonths"}, {"year", "4"}}).isEmptyList());
+    const auto year5 = run.service.post("app_admin.php", {{"ui", "personalmonths"}, {"year", "5"}}).textItems();
+    QCOMPARE(year5.size(), 12);
+    YearlyForecastModule *s = run.openForecast();
+    QVERIFY2(run.waitShown(), qPrintable(run.cover("detail_txt")));
+    QCOMPARE(s->PersonalMonthsArray.size(), 12);
+    for (int k = 0; k < 10; ++k)
+        QVERIFY2(s->PersonalMonthsArray[k].text.isEmpty(), qPrintable(QString::number(k)));
+    QCOMPARE(s->PersonalMonthsArray[10].text, year5[0].value("desc"));
+    QCOMPARE(s->PersonalMonthsArray[11].text, year5[1].value("desc"));
+    QCOMPARE(run.forecastPosts().filter("personalmonths"),
+             QStringList({"app_admin.php personalmonths year=4", "app_admin.php personalmonths year=5"}));
+    run.close();
+}
+
+// Opened in November with personal year 9: both month requests, the second for year 1, and
+// the months of the next calendar year labelled with it.
+void TestYearlyForecast::personalYearNine()
+{
+    YearlyScreenRun run(QDateTime(QDate(2026, 11, 20), QTime(12, 0)));
+    QVERIFY2(run.start(), run.service.output().constData());
+    ProfileScreenRun::person("Anna", "", "Reed", "03/05/1990");
+    run.proxy.clear();
+    YearlyForecastModule *s = run.openForecast();
+    QVERIFY2(run.waitShown(), qPrintable(run.cover("detail_txt")));
+    const QStringList posts = run.forecastPosts();
+    QCOMPARE(posts.filter("personalmonths"),
+             QStringList({"app_admin.php personalmonths year=9", "app_admin.php personalmonths year=1"}));
+    QCOMPARE(posts.filter("ref=35").first(), QStringLiteral("profile_builder.php getprofile ref=35 num=9"));
+    QCOMPARE(s->PersonalMonthsArray.first().personalMonth, 2.0);
+    QCOMPARE(s->PersonalMonthsArray.last().personalMonth, 2.0);
+    QVERIFY(s->IntroString.contains("Your Personal Month for November 2026 is 2<br/>"));
+    QVERIFY(s->IntroString.contains("Your Personal Month for January 2027 is 2<br/>"));
+    QVERIFY(s->IntroString.contains("Your Personal Month for October 2027 is 2<br/>"));
+    // No middle name: no mental transit anywhere.
+    QVERIFY(posts.filter("ref=37").isEmpty());
+    QVERIFY(!s->IntroString.contains("Mental Transit"));
     run.close();
 }
 
