@@ -62,6 +62,7 @@ private slots:
     void ninePicksGiveTheReading_data();
     void ninePicksGiveTheReading();
     void closeBeforeTheNinthPick();
+    void closeDuringTheWait();
     void serviceGone();
 };
 
@@ -131,6 +132,27 @@ void TestLostObject::closeBeforeTheNinthPick()
     QCOMPARE(host.closes, 1);
     QTest::qWait(300);
     QVERIFY(lostPosts(run.proxy).isEmpty());
+    run.stop();
+}
+
+// Closed in the second before the document is placed: the view is disposed of and the wait
+// touches nothing afterwards.
+void TestLostObject::closeDuringTheWait()
+{
+    ProfileScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
+    ReadingScreenHost<LostObjectModule> host;
+    QPointer<LostObjectModule> s = host.open(run.main.get());
+    QCOMPARE(pick(run, s, {0, 1, 2, 3, 4, 5, 6, 7, 8}).size(), 9);
+    QVERIFY(QTest::qWaitFor([&] { return s && s->webView(); }, 20000));
+    QPointer<WebView> view = s->webView();
+    QVERIFY(!s->documentShown());
+    QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));
+    QCOMPARE(host.closes, 1);
+    QTest::qWait(1500);
+    QVERIFY(!view);
+    QVERIFY(!s);
     run.stop();
 }
 
