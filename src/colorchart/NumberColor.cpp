@@ -17,17 +17,23 @@ std::optional<quint32> NumberColor::At(double n)
         return std::nullopt;
     }
     const qsizetype index = n >= double(colors.size()) ? colors.size() - 1 : qsizetype(n);
-    QString text = colors.at(index).trimmed();
+    const std::optional<quint32> color = Parse(colors.at(index));
+    if (!color)
+        DebugLog::write(QStringLiteral("Number colour %1 is not a colour: \"%2\"").arg(index).arg(colors.at(index)));
+    return color;
+}
+
+std::optional<quint32> NumberColor::Parse(const QString &entry)
+{
+    QString text = entry.trimmed();
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         text = text.mid(2);
     else if (text.startsWith(QLatin1Char('#')))
         text = text.mid(1);
     bool ok = false;
     const quint32 color = text.toUInt(&ok, 16);
-    if (!ok || text.isEmpty() || color > 0xFFFFFFu) {
-        DebugLog::write(QStringLiteral("Number colour %1 is not a colour: \"%2\"").arg(index).arg(colors.at(index)));
+    if (!ok || text.isEmpty() || color > 0xFFFFFFu)
         return std::nullopt;
-    }
     return color;
 }
 

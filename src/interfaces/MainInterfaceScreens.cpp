@@ -4,7 +4,10 @@
 #include "ChartCalculatorModule.h"
 #include "DailyInterface.h"
 #include "DiamondModule.h"
+#include "LostObjectModule.h"
+#include "LuckyNumberModule.h"
 #include "ProfileModule.h"
+#include "YearlyForecastModule.h"
 
 #include <QHash>
 #include <array>
@@ -60,6 +63,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new DiamondModule, 3);
     case 11:
         return ScreenHandle::reading(new ChartCalculatorModule, 11);
+    case 2:
+        return ScreenHandle::reading(new YearlyForecastModule, 2);
+    case 17:
+        return ScreenHandle::reading(new LuckyNumberModule, 17);
+    case 18:
+        return ScreenHandle::reading(new LostObjectModule, 18);
     default:
         break;
     }

@@ -158,6 +158,17 @@ struct ReadingScreenRun
 
     static constexpr int kBuildTimeout = 120000;
 
+    // Failed posts given up after two quick retries, so a stopped service shows within seconds;
+    // the default policy comes back with the next call of restoreRetries.
+    static void quickRetries()
+    {
+        ServiceChannel::Policy quick;
+        quick.retryDelaysMs = {100, 200};
+        quick.transferTimeoutMs = 2000;
+        PhpUtility::setPolicy(quick);
+    }
+    static void restoreRetries() { PhpUtility::setPolicy(ServiceChannel::Policy()); }
+
     static QString readFile(const QString &path)
     {
         QFile f(path);
