@@ -41,15 +41,16 @@ struct ProfileScreenRun
 
     QString storage() const { return home.filePath(QStringLiteral("storage")); }
 
-    // Starts everything at w x h and waits for the chapters and the menu file of the start-up.
-    bool start(int w = 540, int h = 960)
+    // Starts everything at w x h and waits for the chapters and the menu file of the start-up;
+    // `content` empty: the service's shipped content.
+    bool start(int w = 540, int h = 960, const QString &content = QString())
     {
         GlobalVarContainer::Reset();
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
         QDir().mkpath(storage());
         qputenv("CORVANE_STORAGE_DIR", storage().toUtf8());
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        if (!service.start(0))
+        if (!service.start(0, content))
             return false;
         if (!proxy.listen(service.port()))
             return false;
