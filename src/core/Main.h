@@ -37,6 +37,13 @@ public:
     // one second with a strong ease-out.
     void FadeInScreen(DisplayObject *screen);
 
+    // The numbers summary of the current person (NumbersScreen), centred on the stage with the
+    // loading cover brought to the top behind it as a backdrop; closing removes both.
+    void OnShowNumbers();
+    void OnCloseNumbers();
+    // The numbers summary while it is shown, else null.
+    Sprite *numbersScreen() const;
+
     // The background (`AppBack`) and the loading cover (`LoadingCover`, parts back, title_txt,
     // detail_txt, prog_txt); null before the first resize.
     Sprite *background() const { return m_background; }

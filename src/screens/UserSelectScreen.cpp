@@ -2,6 +2,7 @@
 
 #include "BtnBasic.h"
 #include "CV_Event.h"
+#include "FingerScroll.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Pointer travel (stage units) after which a press on the rows is a scroll, not a tap.
-constexpr qreal kTapSlop = 12;
 // Room for the user name inside a row, in the row's design units (right of the name's start).
 constexpr qreal kNameRightMargin = 50;
 constexpr int kScrollMs = 600;
@@ -194,52 +193,13 @@ void UserSelectScreen::ArmScrolling()
     m_scroller->setVisible(true);
     m_scroller->SetScroll(m_rowsHeight - m_visible);
     m_scroller->addEventListener(CV_Event::GET_SCROLL, this, &UserSelectScreen::onGetScroll);
-    m_holder->addEventListener(MouseEvent::MOUSE_DOWN, this, &UserSelectScreen::onHolderPress);
-    m_holder->addEventListener(MouseEvent::MOUSE_UP, this, &UserSelectScreen::onHolderRelease);
-    m_holder->addEventListener(MouseEvent::ROLL_OUT, this, &UserSelectScreen::onHolderRelease);
-    // The mouse wheel scrolls the list while the pointer is over the rows.
-    m_holder->addEventListener(MouseEvent::ROLL_OVER, this, [this](Event &) { m_scroller->ACTIVE = true; }, "wheel-on");
-    m_holder->addEventListener(MouseEvent::ROLL_OUT, this, [this](Event &) { m_scroller->ACTIVE = false; }, "wheel-off");
+    // A finger on the rows scrolls them; the mouse wheel does while the pointer is over them.
+    m_finger = new FingerScroll(m_holder, m_scroller, this);
 }
 
 void UserSelectScreen::onGetScroll(Event &)
 {
     Tween::to(m_holder, "y", m_listTop - m_scroller->ScrollAmnt, kScrollMs);
-}
-
-void UserSelectScreen::onHolderPress(Event &event)
-{
-    m_pressY = static_cast<MouseEvent &>(event).stageY;
-    m_dragged = false;
-    m_following = true;
-    m_scroller->StartTouchScroll();
-    if (Stage *s = stage())
-        s->addEventListener(MouseEvent::MOUSE_MOVE, this, &UserSelectScreen::onPointerMove);
-}
-
-void UserSelectScreen::onPointerMove(Event &event)
-{
-    if (!m_following)
-        return;
-    const qreal travel = static_cast<MouseEvent &>(event).stageY - m_pressY;
-    if (qAbs(travel) > kTapSlop)
-        m_dragged = true;
-    m_scroller->onTouchScroll(travel);
-}
-
-void UserSelectScreen::onHolderRelease(Event &)
-{
-    StopFollowing();
-}
-
-void UserSelectScreen::StopFollowing()
-{
-    if (!m_following)
-        return;
-    m_following = false;
-    if (Stage *s = stage())
-        s->removeEventListener(MouseEvent::MOUSE_MOVE, this, &UserSelectScreen::onPointerMove);
-    m_scroller->StopTouchScroll();
 }
 
 void UserSelectScreen::DisarmRows()
@@ -252,7 +212,7 @@ void UserSelectScreen::DisarmRows()
 void UserSelectScreen::onRowTap(Event &event)
 {
     // A finger that scrolled the list and lifted on a row has not chosen it.
-    if (m_chosen || m_dragged)
+    if (m_chosen || (m_finger && m_finger->dragged()))
         return;
     auto *row = static_cast<DisplayObject *>(event.currentTarget());
     const auto &people = GlobalVarContainer::USERS_ARRAY;

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "BtnBasic.h"
+#include "FingerScroll.h"
 #include "PScroller.h"
 
 class UserSelectScreen : public Sprite
@@ -40,10 +41,6 @@ private:
     void PlaceButtons(bool offerCancel);
     void ArmScrolling();
     void onGetScroll(Event &event);
-    void onHolderPress(Event &event);
-    void onPointerMove(Event &event);
-    void onHolderRelease(Event &event);
-    void StopFollowing();
     void onRowTap(Event &event);
     void onAddUserTap(Event &event);
     void onCancelTap(Event &event);
@@ -61,8 +58,6 @@ private:
     qreal m_rowsHeight = 0;
     bool m_scrolls = false;
     bool m_cancelOffered = false;
-    bool m_following = false;
-    bool m_dragged = false;
     bool m_chosen = false;
-    qreal m_pressY = 0;
+    QPointer<FingerScroll> m_finger;
 };
