@@ -17,6 +17,7 @@
 #include "SquarePicker.h"
 #include "Stage.h"
 #include "TextField.h"
+#include "TextFormat.h"
 #include "Tween.h"
 #include "User.h"
 #include "WebView.h"
@@ -83,12 +84,18 @@ InnerReflectionModule::InnerReflectionModule(DisplayObject *parent)
 
     m_btnNew = new BtnBasic(QStringLiteral("Get New Reading"), 0, 1, 26);
     m_btnCancel = new BtnBasic(QStringLiteral("Cancel"), 0, 1, 26);
+    // "Cancel" stands on the night backdrop too.
+    m_btnCancel->ChangeStyle(0xece6ff, 1);
 
     m_descHolder = new Sprite(this);
     m_descHolder->setObjectName(QStringLiteral("desc_holder"));
     if (TextField *desc = ReadingFrame::Text(this, QStringLiteral("desc_txt"))) {
         m_descHolder->addChild(desc);
         desc->setPos(0, 0);
+        // The description is shown on the picker's night backdrop: light ink.
+        TextFormat format = desc->defaultTextFormat();
+        format.color = QColor(0xece6ff);
+        desc->setDefaultTextFormat(format);
     }
     m_descHolder->setVisible(false);
 

@@ -89,10 +89,13 @@ void SquarePicker::Place(qreal descBottom)
     const qreal design = kSlotGap * 2 + (squareArray.isEmpty() ? 0 : squareArray.first()->localBounds().width());
     if (design <= 0)
         return;
-    const qreal sc = (w / 2) / design;
-    setScale(sc);
     const qreal top = descBottom + kDescGap;
     const qreal room = qMax<qreal>(0, h - top);
+    // Half the stage width; on a wide, low window no more than fits below the description
+    // (with room left for the buttons at the foot).
+    const qreal side = qMin(w / 2, room - 2 * kFootRoom);
+    const qreal sc = qMax<qreal>(side, design * 0.25) / design;
+    setScale(sc);
     setPos((w - design * sc) / 2, top + (room - design * sc) / 2);
 }
 
