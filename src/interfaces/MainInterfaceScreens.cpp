@@ -1,6 +1,9 @@
 #include "MainInterfaceScreens.h"
 
 #include "DailyInterface.h"
+#include "InnerReflectionModule.h"
+#include "ProportionalChartModule.h"
+#include "TalentsModule.h"
 
 #include <QHash>
 #include <array>
@@ -49,6 +52,12 @@ ScreenHandle MainInterfaceScreens::builtInPage(int page)
 ScreenHandle MainInterfaceScreens::builtInReading(int id)
 {
     switch (id) {
+    case 6:
+        return ScreenHandle::reading(new TalentsModule, 6);
+    case 10:
+        return ScreenHandle::reading(new InnerReflectionModule, 10);
+    case 13:
+        return ScreenHandle::reading(new ProportionalChartModule, 13);
     default:
         break;
     }
