@@ -64,9 +64,13 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-        return QTest::qWaitFor([] {
-            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
-        }, 20000);
+        if (!QTest::qWaitFor([] {
+                return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
+            }, 20000))
+            return false;
+        // A fresh storage folder is a first run: the start-up ends on the licence agreement.
+        // Waiting for it keeps its own loads out of the suites and puts the screens above it.
+        return SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 20000);
     }
 
     void stop()

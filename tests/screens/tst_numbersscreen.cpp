@@ -144,6 +144,9 @@ private slots:
         auto *main = new Main(&stage);
         stage.show();
         QVERIFY(SceneInput::waitFor([&] { return main->initialised() && main->cover(); }));
+        // A fresh storage folder is a first run: the start-up ends on the licence agreement,
+        // which must be up before the summary is put above it.
+        QVERIFY(SceneInput::waitForText(&stage, "I ACCEPT", 20000));
         person("Mary", "Ann", "O'Neil", "07/14/1985");
         main->OnShowNumbers();
         auto *screen = qobject_cast<NumbersScreen *>(main->numbersScreen());
