@@ -56,6 +56,26 @@ bool removeEntry(const QFileInfo &entry)
     return QFile::remove(entry.absoluteFilePath());
 }
 
+// Moves an entry to the system trash. When the platform has no trash folder it can make, Qt
+// reports success with a relative trash path, having moved the entry beside the working
+// folder: that is put back and counts as refused.
+bool moveToTrash(const QFileInfo &entry)
+{
+    QString where;
+    if (!QFile::moveToTrash(entry.absoluteFilePath(), &where))
+        return false;
+    if (QFileInfo(where).isAbsolute())
+        return true;
+    const QFileInfo moved(where);
+    QDir().rename(moved.absoluteFilePath(), entry.absoluteFilePath());
+    const QString info = QDir(moved.absolutePath() + QStringLiteral("/../info")).filePath(moved.fileName() + QStringLiteral(".trashinfo"));
+    QFile::remove(info);
+    QDir().rmdir(moved.absolutePath());
+    QDir().rmdir(QFileInfo(info).absolutePath());
+    DebugLog::write(QStringLiteral("Purge: no system trash could be made"));
+    return false;
+}
+
 } // namespace
 
 QString CachedDocument::VersionA(double version)
@@ -178,7 +198,7 @@ CachedDocument::PurgeResult CachedDocument::PurgeFolder(const QString &root)
         const QString name = entry.fileName();
         if (!IsPurged(name))
             continue;
-        if (QFile::moveToTrash(entry.absoluteFilePath())) {
+        if (moveToTrash(entry)) {
             ++result.trashed;
             continue;
         }

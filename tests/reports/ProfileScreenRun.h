@@ -23,6 +23,9 @@
 #include "WebView.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -41,8 +44,8 @@ struct ProfileScreenRun
 
     QString storage() const { return home.filePath(QStringLiteral("storage")); }
 
-    // Starts everything at w x h and waits for the chapters and the menu file of the start-up;
-    // `content` empty: the service's shipped content.
+    // Starts everything at w x h and waits for the chapters and the menu file of the start-up.
+    // `content`: the service's content folder (empty: the shipped one).
     bool start(int w = 540, int h = 960, const QString &content = QString())
     {
         GlobalVarContainer::Reset();
@@ -147,6 +150,30 @@ struct ProfileScreenRun
                 out << r;
         }
         return out;
+    }
+
+    static constexpr int kBuildTimeout = 120000;
+
+    static QString readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // The text the web view shows now.
+    static QString pageText(WebView *view)
+    {
+        QString text;
+        bool done = false;
+        view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
+        QTest::qWaitFor([&] { return done; }, 20000);
+        return text;
+    }
+
+    // Waits for the end of a build: the cover gone. False after the build time-out.
+    bool waitBuilt() const
+    {
+        return QTest::qWaitFor([this] { return screen && !screen->cover(); }, kBuildTimeout);
     }
 
     QString cachedPath() const { return CachedDocument::Path(CachedDocument::ProfileName()); }

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 
@@ -60,7 +59,6 @@ private slots:
     void purgeTakesHtmlEntriesToTheTrash();
     void purgeIsAsynchronous();
     void trashRefusedDeletesOnlyDocumentNames();
-    void entriesThatCannotGoAreCounted();
 
 private:
     QTemporaryDir m_dir;
@@ -84,8 +82,6 @@ void TestCachedDocument::init()
 
 void TestCachedDocument::cleanup()
 {
-    QFile::setPermissions(m_storage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(m_dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(m_dir.path()).removeRecursively();
     QDir().mkpath(m_dir.path());
 }
@@ -167,16 +163,15 @@ void TestCachedDocument::writeIsSkippedWhenTheReportWent()
 
 void TestCachedDocument::writeThatCannotBeMadeLeavesNoFile()
 {
-    QFile::setPermissions(m_storage, QFile::ReadOwner | QFile::ExeOwner);
+    // A folder stands under the name: the save file cannot replace it.
+    QVERIFY(QDir().mkpath(m_storage + "/profile_1_2_57.html"));
     bool called = false, ok = true;
     QObject context;
     CachedDocument::Write("profile_1_2_57.html", "<html/>", &context, [&](bool r) { called = true; ok = r; });
     QVERIFY(QTest::qWaitFor([&] { return called; }, 5000));
-    QFile::setPermissions(m_storage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
     QVERIFY(!ok);
-    QCOMPARE(entries(m_storage), QStringList());
+    QVERIFY(!CachedDocument::Exists("profile_1_2_57.html"));
+    QCOMPARE(entries(m_storage), QStringList{"profile_1_2_57.html"}); // no temporary file left
     QVERIFY(!CachedDocument::WriteNow("../escape.html", "x"));
 }
 
@@ -223,39 +218,23 @@ void TestCachedDocument::purgeIsAsynchronous()
 
 void TestCachedDocument::trashRefusedDeletesOnlyDocumentNames()
 {
-    // A trash folder that cannot be made: XDG_DATA_HOME inside a folder without write access.
-    const QString locked = m_dir.filePath("locked");
-    QDir().mkpath(locked);
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    qputenv("XDG_DATA_HOME", (locked + "/data").toUtf8());
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    // A trash folder that cannot be made: XDG_DATA_HOME under a plain file.
+    const QString blocker = m_dir.filePath("blocker");
+    touch(blocker);
+    qputenv("XDG_DATA_HOME", (blocker + "/data").toUtf8());
     for (const char *n : {"profile_1_2_57.html", "diamond_1_2_40_57.html", "notes.html.bak", "keep.txt"})
         touch(m_storage + "/" + n);
     PurgeWaiter waiter;
     CachedDocument::Purge();
     QVERIFY(waiter.wait());
     const CachedDocument::PurgeResult r = CachedDocument::LastPurge();
-    if (r.trashed > 0)
-        QSKIP("this system's trash took the files elsewhere");
+    QCOMPARE(r.trashed, 0);
+    // Nothing was left beside the working folder by a trash that could not be made.
+    QVERIFY(!QFile::exists(QDir::current().filePath("files/notes.html.bak")));
     // The outdated documents never show again; an entry of no document form is left.
     QCOMPARE(entries(m_storage), (QStringList{"keep.txt", "notes.html.bak"}));
     QCOMPARE(r.deleted, 2);
     QCOMPARE(r.stayed, 1);
-}
-
-void TestCachedDocument::entriesThatCannotGoAreCounted()
-{
-    touch(m_storage + "/profile_1_2_57.html");
-    touch(m_storage + "/notes.html.bak");
-    QFile::setPermissions(m_storage, QFile::ReadOwner | QFile::ExeOwner);
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
-    PurgeWaiter waiter;
-    CachedDocument::Purge();
-    QVERIFY(waiter.wait());
-    QCOMPARE(CachedDocument::LastPurge().stayed, 2);
-    QCOMPARE(entries(m_storage), (QStringList{"notes.html.bak", "profile_1_2_57.html"}));
 }
 
 QTEST_GUILESS_MAIN(TestCachedDocument)

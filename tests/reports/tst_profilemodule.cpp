@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr int kBuildTimeout = 120000;
+constexpr int kBuildTimeout = ProfileScreenRun::kBuildTimeout;
+const auto pageText = &ProfileScreenRun::pageText;
+const auto readFile = &ProfileScreenRun::readFile;
 
 // The thirty readings the build asks for, each a reference and the person's number.
 struct Expected
@@ -53,12 +55,6 @@ QList<Expected> expectedReadings(const User &u)
     };
 }
 
-QString readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // The service's text for a reading, as the document shows it.
 QString serviceText(ServiceProcess &service, int ref, const QString &num, const QString &name, bool breaks)
 {
@@ -71,15 +67,6 @@ QString serviceText(ServiceProcess &service, int ref, const QString &num, const 
     if (breaks)
         desc.replace("\r", "<br/>");
     return desc;
-}
-
-QString pageText(WebView *view)
-{
-    QString text;
-    bool done = false;
-    view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
-    QTest::qWaitFor([&] { return done; }, 20000);
-    return text;
 }
 
 int pageViews(ServiceProcess &service, const QString &page)
@@ -199,6 +186,10 @@ void TestProfileModule::firstBuildThenCachedOpening()
         QVERIFY(piece);
         const QSize expected(int(piece->width()), int(piece->height()) + 5);
         QCOMPARE(reader.size(), expected);
+        const QImage picture = reader.read();
+        for (int y = picture.height() - 4; y < picture.height(); ++y) // JPEG keeps them near white
+            for (int x = 0; x < picture.width(); x += 7)
+                QVERIFY2(qGray(picture.pixel(x, y)) > 225, qPrintable(e.path));
     }
 
     // The cached document holds, block by block, what the service has for these numbers.

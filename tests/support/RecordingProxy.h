@@ -29,6 +29,8 @@ public:
     // Listens on a free loopback port and relays to 127.0.0.1:targetPort.
     bool listen(int targetPort);
     int port() const;
+    // Relays new connections to another port (a service started again elsewhere).
+    void setTarget(int targetPort) { m_target = targetPort; }
     // "http://127.0.0.1:PORT/admin/", the base address the client is given.
     QString baseAddress() const;
     // Makes the web-service client post through this relay.
