@@ -1,5 +1,7 @@
 #include "ProfileModule.h"
 
+#include "ReadingsReset.h"
+
 #include "AppPaths.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
@@ -282,7 +284,7 @@ void ProfileModule::LoadProfile()
     if (m_building || m_closed || !m_user)
         return;
     const QString name = CachedDocument::ProfileName();
-    if (CachedDocument::Exists(name)) {
+    if (CachedDocument::Exists(name) && ReadingsReset::MayCacheCurrentPerson()) {
         recallReport();
         return;
     }
@@ -503,6 +505,12 @@ void ProfileModule::ReportComplete()
     IntroString += m_document->ReportComplete(CoreString, ProfilesArray, KarmicString, PassionString);
     if (!m_document->IsComplete()) {
         DebugLog::write(QStringLiteral("Personality profile: the chapter lists or texts were short; the document is shown but not kept"));
+        m_keep = false;
+    }
+    if (!ReadingsReset::MayCacheCurrentPerson()) {
+        // The person's names were changed in this run: a document with the old names is
+        // shown, never kept (the next build of the person caches again).
+        DebugLog::write(QStringLiteral("Personality profile: the names were changed in this run; the document is shown but not kept"));
         m_keep = false;
     }
     PlaceWebView();

@@ -72,6 +72,16 @@ private:
             && SceneInput::waitForPart(s.stage(), "EditUser_Screen/btn_save", 2000);
     }
 
+    // A click at the part's centre delivered at once, with no turn of the event loop, so no
+    // reply can come in between two of them.
+    void clickNow(const QString &path)
+    {
+        DisplayObject *part = ScenePath::find(s.stage(), path);
+        QVERIFY(part);
+        const QPoint at = s.stage()->mapFromScene(part->boundsIn(nullptr).center());
+        QTest::mouseClick(s.stage()->viewport(), Qt::LeftButton, {}, at);
+    }
+
     // Waits for the confirmation to say something containing `text`.
     bool popupSays(const QString &text)
     {
@@ -168,7 +178,7 @@ private slots:
         QVERIFY(s.typeInto("name_fields/firstname_int_txt", "Mae"));
         QVERIFY(s.typeInto("name_fields/middlename_int_txt", ""));
         QVERIFY(s.typeInto("name_fields/lastname_int_txt", "Quinn"));
-        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_save"));
+        clickNow("EditUser_Screen/btn_save");
         // Save and Cancel wait for the reply, dimmed.
         QCOMPARE(ScenePath::find(s.stage(), "EditUser_Screen/btn_save")->alpha(), 0.6);
         QVERIFY(editorSays("User saved Success."));
@@ -369,8 +379,10 @@ private slots:
         QCOMPARE(s.fieldText("name_fields/firstname_txt"), QString("Ada"));
         QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/tab_login"));
         QCOMPARE(s.fieldText("login_fields/email_txt"), QString("late@example.org"));
-        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_save"));
-        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_close"));
+        // Save, then close before the event loop runs again: the check's reply comes later.
+        clickNow("EditUser_Screen/btn_save");
+        QCOMPARE(PhpUtility::pendingRequests(), 1);
+        clickNow("EditUser_Screen/btn_close");
         QVERIFY(SceneInput::waitGone(s.stage(), "EditUser_Screen", 2000));
         QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }));
         SceneInput::spin(300);
@@ -387,8 +399,10 @@ private slots:
         open();
         QVERIFY(openEditorFor("bob"));
         QVERIFY(s.typeInto("name_fields/lastname_txt", "Late"));
-        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_save"));
-        QVERIFY(SceneInput::tap(s.stage(), "EditUser_Screen/btn_close"));
+        clickNow("EditUser_Screen/btn_save");
+        QCOMPARE(PhpUtility::pendingRequests(), 1);
+        clickNow("EditUser_Screen/btn_close");
+        QVERIFY(!screen->editScreen);
         QVERIFY(SceneInput::waitFor([&] { return s.storageEntries().filter(".html").isEmpty(); }));
         QCOMPARE(personNamed("bob")->value("last_name").toString(), QString("Late"));
         QCOMPARE(s.servicePeople(own, kPass).at(1).value("last_name"), QString("Late"));
