@@ -83,6 +83,7 @@ private slots:
     void firstBuildThenCachedOpening();
     void serviceGoneMidBuild();
     void emptyTalentList();
+    void chaptersMissingShownFromMemory();
 };
 
 void TestTalentsModule::firstBuildThenCachedOpening()
@@ -251,6 +252,31 @@ void TestTalentsModule::emptyTalentList()
     for (const auto &r : run.proxy.posts("profile_builder.php"))
         QVERIFY(r.fields.value("ui") != QLatin1String("getprofile"));
     saveShot(run.stage.get(), "talents_empty_1080x1920");
+    run.finish();
+}
+
+void TestTalentsModule::chaptersMissingShownFromMemory()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    // The chapter list ends before chapter 87: the document is built and shown, never kept.
+    GlobalVarContainer::ALL_CHAPTERS = GlobalVarContainer::ALL_CHAPTERS.mid(0, 87);
+    TalentsModule *s = run.openTalents();
+    // A resize while building re-lays the header and the cover; the close button stays hidden.
+    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "2/18"; }, kBuildTimeout));
+    run.stage->resize(1280, 800);
+    QTest::qWait(100);
+    QVERIFY(!run.closeShown());
+    const QRectF coverBack = s->cover()->findPart("back")->boundsIn(nullptr);
+    QCOMPARE(coverBack.width(), 1280.0);
+    QVERIFY(qAbs(coverBack.bottom() - 800) < 1);
+    QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout));
+    QVERIFY(!s->documentKept());
+    QVERIFY(!QFile::exists(run.talentsPath()));
+    QVERIFY(s->htmlLoader()->loadSucceeded());
+    QVERIFY(s->document().contains("talent_17.jpg"));
+    QVERIFY(run.closeShown());
     run.finish();
 }
 
