@@ -108,6 +108,7 @@ class TestInnerReflection : public QObject
 private slots:
     void pickStoreReadAndReopen();
     void badEarlierReadingAndCloseMidFetch();
+    void serviceGoneMidFetch();
 };
 
 void TestInnerReflection::pickStoreReadAndReopen()
@@ -254,6 +255,33 @@ void TestInnerReflection::badEarlierReadingAndCloseMidFetch()
     for (const auto &p : run.readingRequests())
         QVERIFY(p.first >= 46 && p.first <= 52 && !(p.first == 46 && p.second == 0));
     QVERIFY(run.posts("ir_admin.php", "get").isEmpty());
+    run.finish();
+}
+
+void TestInnerReflection::serviceGoneMidFetch()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QVERIFY(run.account("cleo@example.org"));
+    QVERIFY(run.store("271828182", "2026-03-01"));
+    PhpUtility::setPolicy({{50, 100}, 3000});
+    InnerReflectionModule *s = run.open();
+    QVERIFY(SceneInput::waitForText(run.stage.get(), "03/01/2026", kWait));
+    QVERIFY(SceneInput::tapText(run.stage.get(), "03/01/2026"));
+    QVERIFY(QTest::qWaitFor([&] { return s->loadCnt >= 2; }, kWait));
+    run.service.stop();
+    // The cover says why and stays; nothing is shown; the close button leaves the screen.
+    QVERIFY(SceneInput::waitForText(run.stage.get(), ProfileModule::SERVICE_UNREACHABLE, 30000));
+    QVERIFY(s->failed());
+    QVERIFY(!s->REPORT_SHOWING);
+    const int sent = run.proxy.requests().size();
+    QTest::qWait(400);
+    QCOMPARE(run.proxy.requests().size(), sent);
+    saveShot(run.stage.get(), "reflection_failed_1080x1920");
+    QVERIFY(SceneInput::tap(run.stage.get(), "InnerReflection_Module/btn_close"));
+    QCOMPARE(run.host.closes, 1);
+    PhpUtility::setPolicy(ServiceChannel::Policy());
+    QVERIFY(run.service.restart());
     run.finish();
 }
 
