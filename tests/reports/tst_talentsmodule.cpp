@@ -200,9 +200,11 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.talentsPath()));
     QCOMPARE(run.proxy.requests().size(), 0);
     QVERIFY(!again->proportionalPicture());
+    // A cached document keeps its layout on a resize: the web view keeps its rectangle.
+    const QRectF rect = again->htmlLoader()->rect();
     run.stage->resize(1280, 800);
-    QTest::qWait(1000);
-    saveShot(run.stage.get(), "talents_document_1280x800");
+    QTest::qWait(300);
+    QCOMPARE(again->htmlLoader()->rect(), rect);
     qInfo("talent profile: first build %lld ms; cached opening: on screen %lld ms, document loaded %lld ms",
           buildMs, shownMs, cachedMs);
     run.finish();
@@ -277,6 +279,9 @@ void TestTalentsModule::chaptersMissingShownFromMemory()
     QVERIFY(s->htmlLoader()->loadSucceeded());
     QVERIFY(s->document().contains("talent_17.jpg"));
     QVERIFY(run.closeShown());
+    QCOMPARE(s->htmlLoader()->rect(), QRectF(0, s->HeaderHeight(), 1280, 800 - s->HeaderHeight()));
+    QTest::qWait(1000);
+    saveShot(run.stage.get(), "talents_document_1280x800");
     run.finish();
 }
 
