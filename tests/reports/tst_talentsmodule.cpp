@@ -8,6 +8,7 @@
 #include "ReadingScreenHost.h"
 #include "TalentChart.h"
 #include "TalentsModule.h"
+#include "ImageSaver.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -182,6 +183,23 @@ void TestTalentsModule::firstBuildThenCachedOpening()
                  qPrintable(QString("text %1 not under its chart").arg(i)));
     }
     QVERIFY(!doc.contains("~first~"));
+
+    // Timed (printed, never asserted): the build against the time the service and the
+    // pictures alone take, the same requests and the same drawings made once more here.
+    QElapsedTimer part;
+    part.start();
+    run.service.post("tt_admin.php", {{"ui", "get_all"}});
+    for (int i = 0; i < 11; ++i)
+        serviceText(run.service, 53 + i, levels.at(i));
+    const qint64 serviceMs = part.restart();
+    ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
+    for (int g = 1; g <= 18; ++g) {
+        s->chart()->LoadChart(s->codexArray.at(g - 1), g);
+        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
+    }
+    const qint64 drawMs = part.elapsed();
+    qInfo("talent profile: first build %lld ms; service %lld ms + draw and encode %lld ms; ratio %.2f",
+          buildMs, serviceMs, drawMs, double(buildMs) / double(qMax<qint64>(1, serviceMs + drawMs)));
     QTest::qWait(1500);
     saveShot(run.stage.get(), "talents_document_1080x1920");
 
@@ -205,8 +223,7 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     run.stage->resize(1280, 800);
     QTest::qWait(300);
     QCOMPARE(again->htmlLoader()->rect(), rect);
-    qInfo("talent profile: first build %lld ms; cached opening: on screen %lld ms, document loaded %lld ms",
-          buildMs, shownMs, cachedMs);
+    qInfo("talent profile: cached opening on screen %lld ms, document loaded %lld ms", shownMs, cachedMs);
     run.finish();
 }
 
