@@ -95,6 +95,10 @@ public:
     // The header's "Switch/Add User" and "Log Out".
     void OnSwitchUsers();
     void OnLogout();
+    // Account settings closed after the current person left the account (deleted, or moved to
+    // a login of its own): the person list without Cancel, or the wizard when nobody is left,
+    // as after a login.
+    void OnCurrentPersonLeft();
     // The person list's "Add User" and Cancel.
     void onAddUser() override;
     void onCancelUserSelect() override;

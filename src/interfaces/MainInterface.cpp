@@ -1,5 +1,7 @@
 #include "MainInterface.h"
 
+#include "UserSelectScreen.h"
+
 #include "AppDescriptor.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
@@ -190,10 +192,17 @@ void MainInterface::onCloseAccounts(Event &)
         return;
     }
     Tween::to(page, "autoAlpha", 0, kCloseAccountsMs)->onComplete(this, [this, page] {
-        ShowDaily();
         RemoveFromRoot(page);
         if (m_accountInterface == page)
             m_accountInterface = nullptr;
+        // The service no longer answers for a current person who left the account there:
+        // choose again instead of going back to that person's home tab.
+        if (!UserSelectScreen::CurrentPersonOfAccount()) {
+            if (Main *main = GlobalVarContainer::MainBase)
+                main->OnCurrentPersonLeft();
+            return;
+        }
+        ShowDaily();
     });
 }
 

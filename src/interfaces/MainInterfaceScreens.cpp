@@ -1,5 +1,7 @@
 #include "MainInterfaceScreens.h"
 
+#include "AccountInterface.h"
+
 #include "DailyInterface.h"
 #include "InnerReflectionModule.h"
 #include "ProportionalChartModule.h"
@@ -34,10 +36,11 @@ ScreenHandle MainInterfaceScreens::builtIn(Kind kind)
     switch (kind) {
     case Kind::HomeTab:
         return ScreenHandle::of(new DailyInterface, &DailyInterface::SetupInterface);
+    case Kind::Accounts:
+        return ScreenHandle::of(new AccountInterface);
     case Kind::Blog:     // BlogModule(INTERFACE_HEIGHT), started by its init
     case Kind::Readings: // ReadingsInterface
     case Kind::About:    // AboutInterface
-    case Kind::Accounts: // AccountInterface
         break;
     }
     return {};

@@ -4,6 +4,7 @@
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
+#include "Main.h"
 #include "MouseEvent.h"
 #include "TextField.h"
 #include "User.h"
@@ -88,13 +89,13 @@ void LoginPanel::Disarm()
 void LoginPanel::onSwitch(Event &)
 {
     Disarm();
-    if (SwitchUsers)
-        SwitchUsers();
+    if (Main *main = GlobalVarContainer::MainBase)
+        main->OnSwitchUsers();
 }
 
 void LoginPanel::onLogout(Event &)
 {
     Disarm();
-    if (Logout)
-        Logout();
+    if (Main *main = GlobalVarContainer::MainBase)
+        main->OnLogout();
 }

@@ -7,7 +7,6 @@
 #include "Sprite.h"
 
 #include <QPointer>
-#include <functional>
 
 #include "BtnBasic.h"
 
@@ -20,11 +19,6 @@ public:
 
     // "month/day/year" without leading zeros, two line breaks and "Currently logged in as:".
     static QString TitleText(const NumerologyClock &clock);
-
-    // Where the two buttons lead: Main's OnSwitchUsers and OnLogout. Main sets them once its
-    // person switch and logout exist; a button with nothing behind it only disarms.
-    static inline std::function<void()> SwitchUsers;
-    static inline std::function<void()> Logout;
 
     BtnBasic *logoutButton() const { return m_logout; }
     BtnBasic *switchButton() const { return m_switch; }

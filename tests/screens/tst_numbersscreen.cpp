@@ -143,10 +143,9 @@ private slots:
         stage.resize(w, h);
         auto *main = new Main(&stage);
         stage.show();
-        QVERIFY(SceneInput::waitFor([&] { return main->initialised() && main->cover(); }));
-        // A fresh storage folder is a first run: the start-up ends on the licence agreement,
-        // which must be up before the summary is put above it.
-        QVERIFY(SceneInput::waitForText(&stage, "I ACCEPT", 20000));
+        // Once the start-up has reached its first screen (a fresh storage: the licence agreement),
+        // nothing else comes up over the summary.
+        QVERIFY(SceneInput::waitFor([&] { return main->initialised() && main->cover() && (main->eula() || main->welcomeScreen()); }, 20000));
         person("Mary", "Ann", "O'Neil", "07/14/1985");
         main->OnShowNumbers();
         auto *screen = qobject_cast<NumbersScreen *>(main->numbersScreen());
@@ -180,9 +179,7 @@ private slots:
         QVERIFY(!main->numbersScreen());
         QVERIFY(SceneInput::waitFor([&] { return !ScenePath::find(&stage, "Numbers_Screen"); }));
 
-        // The login bar over the same stage.
-        int switches = 0;
-        LoginPanel::SwitchUsers = [&] { ++switches; };
+        // The login bar over the same stage; SWITCH USER leads to Main's person switch.
         auto *bar = new LoginPanel(0, main, NumerologyClock::OnDay(QDate(2026, 3, 5)));
         main->bringToTop(bar);
         QVERIFY(ScenePath::findText(&stage, "Mary O'Neil"));
@@ -190,9 +187,8 @@ private slots:
         QVERIFY2(ScenePath::overlappingButtons(&stage, bar).isEmpty(), qPrintable(ScenePath::overlappingButtons(&stage, bar).join(", ")));
         QVERIFY(savePicture(&stage, QStringLiteral("loginpanel_%1x%2").arg(w).arg(h)));
         QVERIFY(SceneInput::tapText(&stage, "SWITCH USER"));
-        QVERIFY(SceneInput::tapText(&stage, "SWITCH USER"));
-        QCOMPARE(switches, 1);
-        LoginPanel::SwitchUsers = nullptr;
+        QVERIFY(SceneInput::waitForPart(&stage, "SelectUser_Screen", 5000));
+        QVERIFY(!bar->switchButton()->buttonMode() && !bar->logoutButton()->buttonMode());
         delete main;
     }
 };
