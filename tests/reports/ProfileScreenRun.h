@@ -68,22 +68,12 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-<<<<<<< HEAD
-        if (!QTest::qWaitFor([] {
-                return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
-            }, 20000))
-            return false;
-        // A fresh storage folder is a first run: the start-up ends on the licence agreement.
-        // Waiting for it keeps its own loads out of the suites and puts the screens above it.
-        return SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 20000);
-=======
         // The start-up runs on to its decision: with a fresh storage, the licence agreement,
         // which loads its text file; only then is the loader quiet for the profile's picture list.
         return QTest::qWaitFor([this] {
             return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty()
                 && ((main->eula() && main->eula()->loaded()) || main->welcomeScreen());
         }, 20000);
->>>>>>> account
     }
 
     void stop()
