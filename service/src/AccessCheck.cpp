@@ -15,7 +15,7 @@ std::optional<OwnedPerson> ownedPerson(AccountStore &accounts, const Request &re
     const std::string &password = request.field(passwordField);
     if (!Fields::isEmail(email) || password.empty() || password.size() > Fields::kMaxPassword)
         return std::nullopt;
-    const auto accountId = accounts.authenticate(email, password);
+    const auto accountId = accounts.authenticate(email, password, request.peer);
     if (!accountId || !accounts.ownsPerson(*accountId, *personId))
         return std::nullopt;
     return OwnedPerson{*personId, *accountId};

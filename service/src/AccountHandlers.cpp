@@ -2,6 +2,8 @@
 
 #include "AccessCheck.h"
 #include "AccountStore.h"
+#include "ClientLimits.h"
+#include "TooManyAttempts.h"
 #include "Fields.h"
 #include "PersonFields.h"
 #include "Reply.h"
@@ -52,12 +54,22 @@ std::string getAccount(AccountStore &accounts, const Request &r)
     const std::string &password = r.field("password");
     if (!goodCredentials(address, password))
         return Reply::wordInData("");
-    const auto id = accounts.authenticate(address, password);
+    const auto id = accounts.authenticate(address, password, r.peer);
     return id ? Reply::login(*id) : Reply::wordInData("");
 }
 
-std::string addAccount(AccountStore &accounts, const Request &r)
+// Refuses the request when its address asked for too many of these lately.
+void takeOne(AttemptLimit &limit, const Request &r)
 {
+    if (r.again)
+        return;
+    if (const int wait = limit.take(r.peer))
+        throw TooManyAttempts{wait};
+}
+
+std::string addAccount(AccountStore &accounts, AttemptLimit &registrations, const Request &r)
+{
+    takeOne(registrations, r);
     const std::string address = email(r);
     const std::string &password = r.field("password");
     if (!Fields::isEmail(address) || !goodPassword(password))
@@ -79,7 +91,7 @@ std::string getUsers(AccountStore &accounts, const Request &r)
     if (password.empty() || password.size() > Fields::kMaxPassword)
         return Reply::wordInData("incorrect");
     AccountStore::Status status = AccountStore::Status::Failed;
-    const auto id = accounts.authenticate(address, password, &status);
+    const auto id = accounts.authenticate(address, password, r.peer, &status);
     if (!id) {
         if (status == AccountStore::Status::NoAccount)
             return Reply::wordInData("none");
@@ -109,7 +121,7 @@ std::string addUser(AccountStore &accounts, const Request &r)
         return invalid();
     p.gender = static_cast<int>(*gender);
     p.dob = *dob;
-    const auto accountId = accounts.authenticate(address, password);
+    const auto accountId = accounts.authenticate(address, password, r.peer);
     if (!accountId)
         return invalid();
     // The person joins the account signed in with. `aid` is not used: right after a
@@ -137,7 +149,7 @@ std::string editAllUsersLogin(AccountStore &accounts, const Request &r)
     const std::string &newPassword = r.field("pass");
     if (!goodCredentials(oldAddress, oldPassword) || !Fields::isEmail(newAddress) || !goodPassword(newPassword))
         return invalid();
-    const auto accountId = accounts.authenticate(oldAddress, oldPassword);
+    const auto accountId = accounts.authenticate(oldAddress, oldPassword, r.peer);
     if (!accountId)
         return invalid();
     switch (accounts.changeLogin(*accountId, newAddress, newPassword)) {
@@ -181,8 +193,9 @@ std::string deleteUser(AccountStore &accounts, const Request &r)
     return accounts.deletePerson(person->personId, person->accountId) ? success() : invalid();
 }
 
-std::string sendEmail(AccountStore &accounts, const Request &r)
+std::string sendEmail(AccountStore &accounts, AttemptLimit &resets, const Request &r)
 {
+    takeOne(resets, r);
     const std::string address = email(r);
     if (!Fields::isEmail(address))
         return invalid();
@@ -212,13 +225,14 @@ std::string shareWithFriend(AccountStore &accounts, const Request &r)
 
 } // namespace
 
-void registerAll(Router &router, AccountStore &accounts)
+void registerAll(Router &router, AccountStore &accounts, ClientLimits &limits)
 {
     auto add = [&](const std::string &ui, std::string (*handler)(AccountStore &, const Request &)) {
         router.add(kScript, ui, [&accounts, handler](const Request &r) { return handler(accounts, r); });
     };
     add("get_account", getAccount);
-    add("add_account", addAccount);
+    router.add(kScript, "add_account",
+               [&accounts, &limits](const Request &r) { return addAccount(accounts, limits.registrations, r); });
     add("get_users", getUsers);
     add("add_user", addUser);
     add("edit_usernames", editUserNames);
@@ -227,7 +241,7 @@ void registerAll(Router &router, AccountStore &accounts)
     add("checkaccount", checkAccount);
     add("deleteuser", deleteUser);
     // The reset and the share posts carry no `ui`: their handlers answer every post to the script.
-    router.add("send_email.php", "", [&accounts](const Request &r) { return sendEmail(accounts, r); });
+    router.add("send_email.php", "", [&accounts, &limits](const Request &r) { return sendEmail(accounts, limits.resets, r); });
     router.add("sendmail.php", "", [&accounts](const Request &r) { return shareWithFriend(accounts, r); });
 }
 

@@ -4,9 +4,11 @@
 
 class AccountStore;
 class Router;
+struct ClientLimits;
 
 namespace AccountHandlers {
 
-void registerAll(Router &router, AccountStore &accounts);
+// Registrations and reset requests count against their address's limits.
+void registerAll(Router &router, AccountStore &accounts, ClientLimits &limits);
 
 } // namespace AccountHandlers

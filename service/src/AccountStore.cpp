@@ -1,5 +1,7 @@
 #include "AccountStore.h"
 
+#include "AttemptLimit.h"
+#include "TooManyAttempts.h"
 #include "Database.h"
 #include "Fields.h"
 #include "PasswordHasher.h"
@@ -29,11 +31,16 @@ Person personFromRow(const Database::Row &r)
 
 } // namespace
 
-AccountStore::AccountStore(Database &db, PasswordHasher &hasher) : m_db(db), m_hasher(hasher) {}
+AccountStore::AccountStore(Database &db, PasswordHasher &hasher, AttemptLimit &loginFailures)
+    : m_db(db), m_hasher(hasher), m_loginFailures(loginFailures)
+{
+}
 
 std::optional<long long> AccountStore::authenticate(const std::string &email, const std::string &password,
-                                                    Status *status)
+                                                    const std::string &client, Status *status)
 {
+    if (const int wait = m_loginFailures.retryAfter(client))
+        throw TooManyAttempts{wait};
     auto set = [&](Status s) {
         if (status)
             *status = s;
@@ -44,11 +51,12 @@ std::optional<long long> AccountStore::authenticate(const std::string &email, co
         return std::nullopt;
     }
     if (rows->empty() || !(*rows)[0][0] || !(*rows)[0][1]) {
+        m_loginFailures.record(client); // guessing addresses counts as much as guessing passwords
         set(Status::NoAccount);
         return std::nullopt;
     }
-    // The hash runs without the database lock, so other requests go on meanwhile.
     if (password.empty() || !m_hasher.verify(email, password, *(*rows)[0][1])) {
+        m_loginFailures.record(client);
         set(Status::WrongPassword);
         return std::nullopt;
     }
@@ -60,25 +68,26 @@ AccountStore::Status AccountStore::createAccount(const std::string &email, const
                                                  long long affiliate)
 {
     std::string hash;
-    std::unique_lock<std::recursive_mutex> guard;
-    if (const Status s = hashForNewEmail(email, password, hash, guard); s != Status::Ok)
+    if (const Status s = hashForNewEmail(email, password, hash); s != Status::Ok)
         return s;
+    Database::Transaction tx(m_db);
+    if (!tx.ok())
+        return Status::Failed;
+    if (emailTaken(email))
+        return Status::Duplicate;
     const bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) VALUES (?, ?, ?, ?)",
                               {email, hash, std::to_string(affiliate), Fields::now()});
-    return ok ? Status::Ok : Status::Failed;
+    return ok && tx.commit() ? Status::Ok : Status::Failed;
 }
 
 AccountStore::Status AccountStore::hashForNewEmail(const std::string &email, const std::string &password,
-                                                  std::string &hash, std::unique_lock<std::recursive_mutex> &guard)
+                                                  std::string &hash)
 {
     if (emailTaken(email))
         return Status::Duplicate; // answered before paying for a hash
     const auto hashed = m_hasher.hash(password);
     if (!hashed)
         return Status::Failed;
-    guard = m_db.lock();
-    if (emailTaken(email))
-        return Status::Duplicate;
     hash = *hashed;
     return Status::Ok;
 }
@@ -95,7 +104,9 @@ AccountStore::Status AccountStore::changeLogin(long long accountId, const std::s
     const auto hash = m_hasher.hash(password);
     if (!hash)
         return Status::Failed;
-    auto guard = m_db.lock();
+    Database::Transaction tx(m_db);
+    if (!tx.ok())
+        return Status::Failed;
     const auto other = m_db.query("SELECT 1 FROM accounts WHERE email = ? AND id <> ?", {email, std::to_string(accountId)});
     if (!other)
         return Status::Failed;
@@ -104,7 +115,7 @@ AccountStore::Status AccountStore::changeLogin(long long accountId, const std::s
     int changes = 0;
     const bool ok = m_db.exec("UPDATE accounts SET email = ?, password_hash = ? WHERE id = ?",
                               {email, *hash, std::to_string(accountId)}, &changes);
-    return ok && changes == 1 ? Status::Ok : Status::Failed;
+    return ok && changes == 1 && tx.commit() ? Status::Ok : Status::Failed;
 }
 
 std::vector<Person> AccountStore::people(long long accountId)
@@ -128,7 +139,6 @@ bool AccountStore::ownsPerson(long long accountId, long long personId)
 
 std::optional<long long> AccountStore::addPerson(long long accountId, const Person &p, long long vendor)
 {
-    auto guard = m_db.lock();
     const std::string now = Fields::now();
     const bool ok = m_db.exec(
         "INSERT INTO people (account_id, user_name, gender, first_name, middle_name, last_name, cfirst_name, "
@@ -137,7 +147,7 @@ std::optional<long long> AccountStore::addPerson(long long accountId, const Pers
          p.cfirstName, p.cmiddleName, p.clastName, p.dob, std::to_string(vendor), now, now});
     if (!ok)
         return std::nullopt;
-    return m_db.lastInsertId();
+    return m_db.lastInsertId(); // of this thread's connection: no other insert came between
 }
 
 bool AccountStore::editNames(long long personId, long long ownerId, const Person &n)
@@ -155,11 +165,13 @@ AccountStore::Status AccountStore::movePerson(long long personId, long long owne
                                               const std::string &password)
 {
     std::string hash;
-    std::unique_lock<std::recursive_mutex> guard;
-    if (const Status s = hashForNewEmail(email, password, hash, guard); s != Status::Ok)
+    if (const Status s = hashForNewEmail(email, password, hash); s != Status::Ok)
         return s;
-    if (!m_db.begin())
+    Database::Transaction tx(m_db);
+    if (!tx.ok())
         return Status::Failed;
+    if (emailTaken(email))
+        return Status::Duplicate;
     bool ok = m_db.exec("INSERT INTO accounts (email, password_hash, affiliate, created) "
                         "SELECT ?, ?, a.affiliate, ? FROM people p JOIN accounts a ON a.id = p.account_id WHERE p.id = ?",
                         {email, hash, Fields::now(), std::to_string(personId)});
@@ -168,11 +180,7 @@ AccountStore::Status AccountStore::movePerson(long long personId, long long owne
         ok = m_db.exec("UPDATE people SET account_id = ? WHERE id = ? AND account_id = ?",
                        {std::to_string(m_db.lastInsertId()), std::to_string(personId), std::to_string(ownerId)},
                        &changes);
-    if (!ok || changes != 1 || !m_db.commit()) {
-        m_db.rollback();
-        return Status::Failed;
-    }
-    return Status::Ok;
+    return ok && changes == 1 && tx.commit() ? Status::Ok : Status::Failed;
 }
 
 bool AccountStore::deletePerson(long long personId, long long ownerId)

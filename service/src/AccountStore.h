@@ -4,11 +4,11 @@
 
 #include "Person.h"
 
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+class AttemptLimit;
 class Database;
 class PasswordHasher;
 
@@ -17,10 +17,14 @@ class AccountStore
 public:
     enum class Status { Ok, NoAccount, WrongPassword, Duplicate, Failed };
 
-    AccountStore(Database &db, PasswordHasher &hasher);
+    // `loginFailures` counts the wrong logins of each client address.
+    AccountStore(Database &db, PasswordHasher &hasher, AttemptLimit &loginFailures);
 
-    // The id of the account whose address and password these are; `status` tells why not.
-    std::optional<long long> authenticate(const std::string &email, const std::string &password, Status *status = nullptr);
+    // The id of the account whose address and password these are; `status` tells why not. A
+    // login that fails counts against `client`; one from an address that has failed too often
+    // lately throws TooManyAttempts before anything is checked.
+    std::optional<long long> authenticate(const std::string &email, const std::string &password,
+                                          const std::string &client, Status *status = nullptr);
     Status createAccount(const std::string &email, const std::string &password, long long affiliate);
     bool emailTaken(const std::string &email);
     // Gives the whole account a new address and password.
@@ -43,12 +47,12 @@ public:
                       const std::string &body);
 
 private:
-    // For a new account under `email`: the password's hash in `hash` and the database lock in
-    // `guard`. Duplicate when the address is taken (asked before paying for the hash and again
-    // under the lock), Failed when hashing failed.
-    Status hashForNewEmail(const std::string &email, const std::string &password, std::string &hash,
-                           std::unique_lock<std::recursive_mutex> &guard);
+    // For a new account under `email`: the password's hash in `hash`. Duplicate when the
+    // address is taken (asked before paying for the hash; the caller asks again in its
+    // transaction), Failed when hashing failed.
+    Status hashForNewEmail(const std::string &email, const std::string &password, std::string &hash);
 
     Database &m_db;
     PasswordHasher &m_hasher;
+    AttemptLimit &m_loginFailures;
 };

@@ -61,7 +61,7 @@ std::string forecast(const ContentStore &content, AccountStore &accounts, const 
         return Reply::emptyList();
     if (Fields::trimmed(r.field("daily")) == "1")
         accounts.touchLastLogin(person->personId);
-    return Reply::list(content.lookup(kApp, "forecast", r));
+    return content.lookupList(kApp, "forecast", r);
 }
 
 std::string personalMonths(const ContentStore &content, const Request &r)
@@ -117,7 +117,7 @@ void registerAll(Router &router, const ContentStore &content, AccountStore &acco
         if (coded.count(key))
             continue;
         router.add(key.first, key.second, [&content, key](const Request &r) {
-            return Reply::list(content.lookup(key.first, key.second, r));
+            return content.lookupList(key.first, key.second, r);
         });
     }
     router.add(kApp, "forecast", [&content, &accounts](const Request &r) { return forecast(content, accounts, r); });

@@ -186,8 +186,10 @@ bool ContentStore::loadFile(const std::string &path, std::string &error)
         error = p.error;
         return false;
     }
-    for (ContentTable &t : p.tables)
+    for (ContentTable &t : p.tables) {
+        t.index();
         m_tables.push_back(std::move(t));
+    }
     return true;
 }
 
@@ -200,6 +202,16 @@ std::vector<Reply::Item> ContentStore::lookup(const std::string &script, const s
             t.collect(request, out);
     }
     return out;
+}
+
+std::string ContentStore::lookupList(const std::string &script, const std::string &ui, const Request &request) const
+{
+    std::string items;
+    for (const ContentTable &t : m_tables) {
+        if (t.script == script && t.ui == ui)
+            t.collectXml(request, items);
+    }
+    return Reply::listOfItems(items);
 }
 
 std::vector<Reply::Item> ContentStore::all(const std::string &script, const std::string &ui) const

@@ -20,6 +20,8 @@ public:
 
     // Items of every matching row of the tables of (script, ui), in load order.
     std::vector<Reply::Item> lookup(const std::string &script, const std::string &ui, const Request &request) const;
+    // The reply list of those items (Reply::list of them), from elements made at load.
+    std::string lookupList(const std::string &script, const std::string &ui, const Request &request) const;
     // Every item of the tables of (script, ui), whatever the request.
     std::vector<Reply::Item> all(const std::string &script, const std::string &ui) const;
     bool has(const std::string &script, const std::string &ui) const;

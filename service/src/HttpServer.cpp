@@ -1,96 +1,138 @@
 #include "HttpServer.h"
 
-#include "Reply.h"
-#include "Request.h"
+#include "HttpFront.h"
+#include "HttpSession.h"
 #include "Service.h"
 
-#include <httplib.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <csignal>
-#include <sys/socket.h>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
+#include <vector>
+
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
 namespace {
 
-// Any body is capped here; URL-encoded forms are held to 8 KB by the HTTP library itself, far
-// above the largest form the application sends.
-constexpr size_t kMaxBody = 256 * 1024;
-constexpr size_t kMaxPicture = 8 * 1024 * 1024;
+// Connections beyond the cap that are told "busy" at the same time; more are closed at once.
+constexpr int kMaxRefusing = 256;
 
-Request toRequest(const std::string &body, const std::string &script)
-{
-    Request r;
-    r.script = script;
-    httplib::Params params;
-    httplib::detail::parse_query_text(body, params);
-    for (const auto &p : params)
-        r.fields.emplace(p.first, p.second); // the first value of a repeated field wins
-    return r;
-}
 
-std::string pictureType(const std::string &name)
+// Every connection takes a file descriptor: the soft limit goes up to the hard one, and a cap
+// the process could not hold is lowered to what it can (with a note), so that connections
+// beyond it are told "busy" instead of waiting unaccepted.
+void fitFileLimit(ServiceOptions &options)
 {
-    std::string ext = std::filesystem::path(name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ext == ".jpg" || ext == ".jpeg")
-        return "image/jpeg";
-    if (ext == ".png")
-        return "image/png";
-    return std::string();
-}
-
-// Serves a picture of the content folder's images/<folder>/; the name comes from the URL
-// pattern (letters, digits, "_", "-", "." and no leading dot), so it cannot leave that folder.
-void servePicture(const Service &service, const std::string &folder, const std::string &name, httplib::Response &res)
-{
-    const std::string type = pictureType(name);
-    const auto path = std::filesystem::path(service.content().folder()) / "images" / folder / name;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (type.empty() || ec || size > kMaxPicture || !in) {
-        res.status = 404;
-        res.set_content("no such picture", "text/plain; charset=utf-8");
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
     }
-    std::string data(static_cast<size_t>(size), '\0');
-    in.read(&data[0], static_cast<std::streamsize>(size));
-    res.set_content(data, type.c_str());
+    // Some are kept for the database, the content and the "busy" answers.
+    const long long files = static_cast<long long>(limit.rlim_cur);
+    const long long usable = files - 64 - std::min<long long>(kMaxRefusing, files / 8);
+    if (limit.rlim_cur != RLIM_INFINITY && (options.maxConnections <= 0 || options.maxConnections > usable)) {
+        options.maxConnections = static_cast<int>(std::max(1LL, usable));
+        std::cerr << "corvane-service: the file limit allows " << options.maxConnections << " connections\n";
+    }
 }
 
-std::atomic<httplib::Server *> g_server{nullptr};
-
-// SIGTERM and SIGINT stop the server from a thread of their own, so requests in progress finish.
-// A signal that comes before the server runs ends the process at once: nothing was answered yet.
-void watchSignals()
+class Listener
 {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::thread([set] {
-        int sig = 0;
-        sigwait(&set, &sig);
-        httplib::Server *server = g_server.load();
-        if (server && server->is_running())
-            server->stop();
-        else
-            std::_Exit(0);
-    }).detach();
-}
+public:
+    // Accepts on `loop` (a thread that does nothing else, so a burst of new clients is taken in
+    // at once) and hands each connection to the front's loops in turn.
+    Listener(net::io_context &loop, HttpFront &front) : m_front(front), m_acceptor(loop), m_retry(loop) {}
+
+    bool listen(const ServiceOptions &o, int &port, std::string &error)
+    {
+        boost::system::error_code ec;
+        const auto address = net::ip::make_address(o.bindAddress, ec);
+        if (ec) {
+            error = "bad address " + o.bindAddress;
+            return false;
+        }
+        const tcp::endpoint at(address, static_cast<unsigned short>(o.port));
+        m_acceptor.open(at.protocol(), ec);
+        if (!ec)
+            m_acceptor.set_option(net::socket_base::reuse_address(true), ec);
+        if (!ec)
+            m_acceptor.bind(at, ec);
+        if (!ec)
+            m_acceptor.listen(net::socket_base::max_listen_connections, ec);
+        if (ec) {
+            error = "cannot listen on " + o.bindAddress + ":" + std::to_string(o.port) + ": " + ec.message();
+            return false;
+        }
+        port = m_acceptor.local_endpoint().port();
+        return true;
+    }
+
+    void accept()
+    {
+        m_acceptor.async_accept(m_front.nextLoop(), [this](boost::system::error_code ec, tcp::socket socket) {
+            if (!m_acceptor.is_open())
+                return;
+            if (ec) {
+                // Out of file descriptors or the like: try again shortly instead of spinning.
+                m_retry.expires_after(std::chrono::milliseconds(50));
+                m_retry.async_wait([this](boost::system::error_code) { accept(); });
+                return;
+            }
+            admit(std::move(socket));
+            accept();
+        });
+    }
+
+    void close()
+    {
+        boost::system::error_code ec;
+        m_acceptor.close(ec);
+        m_retry.cancel();
+    }
+
+private:
+    void admit(tcp::socket socket)
+    {
+        const int cap = m_front.options.maxConnections;
+        if (cap <= 0 || m_front.open.load() < cap) {
+            ++m_front.open;
+            std::make_shared<HttpSession>(std::move(socket), m_front, false)->start();
+        } else if (m_front.refusing.load() < kMaxRefusing) {
+            ++m_front.refusing;
+            std::make_shared<HttpSession>(std::move(socket), m_front, true)->start();
+        }
+        // else the socket closes here: even the "busy" answers are at their limit.
+    }
+
+    HttpFront &m_front;
+    tcp::acceptor m_acceptor;
+    net::steady_timer m_retry;
+};
 
 } // namespace
 
-int runHttpServer(const ServiceOptions &options)
+int runHttpServer(const ServiceOptions &given)
 {
-    watchSignals(); // before any other thread starts, so every thread inherits the mask
+    ServiceOptions options = given;
+    // The main thread accepts the connections and waits for SIGTERM or SIGINT, which stop the
+    // server: no new connections, idle ones close, requests in progress are answered first. One
+    // that came during start-up stops it as soon as it runs.
+    net::io_context mainLoop(1);
+    net::signal_set signals(mainLoop, SIGTERM, SIGINT);
+    std::signal(SIGPIPE, SIG_IGN);
+    fitFileLimit(options);
 
     Service service(options);
     std::string error;
@@ -99,86 +141,29 @@ int runHttpServer(const ServiceOptions &options)
         return 1;
     }
 
-    httplib::Server server;
-    g_server = &server;
-    // Each keep-alive connection holds a worker, so there are more workers than busy clients.
-    const unsigned workers = std::max(32u, 2 * std::thread::hardware_concurrency());
-    server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    server.set_payload_max_length(kMaxBody);
-    // The library listens with a backlog of 5; a burst of new clients would then wait a second
-    // for a SYN retry. The listening socket is noted here and given a longer queue after bind.
-    socket_t listening = INVALID_SOCKET;
-    server.set_socket_options([&listening](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listening = sock;
-    });
-    server.set_tcp_nodelay(true); // replies go out in pieces; waiting for ACKs would add 40 ms each
-    server.set_keep_alive_timeout(2); // an idle connection gives its worker back soon
-    server.set_keep_alive_max_count(1000);
-    // Requests are small forms sent at once; a client that dribbles its request gives its
-    // worker back quickly instead of holding it (many such clients would starve the pool).
-    server.set_read_timeout(3, 0);
-    server.set_write_timeout(10, 0);
-    server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
-        res.status = 500;
-        res.set_content("internal error", "text/plain; charset=utf-8");
-    });
-
-    server.Post(R"(/admin/+([A-Za-z0-9_]+\.php))", [&](const httplib::Request &req, httplib::Response &res) {
-        const Request request = toRequest(req.body, req.matches[1]);
-        const auto reply = service.router().route(request);
-        if (!reply) {
-            res.status = 404;
-            res.set_content("unknown script or ui", "text/plain; charset=utf-8");
-            return;
-        }
-        res.set_content(*reply, "text/xml; charset=utf-8");
-    });
-
-    // Picture addresses: the base address plus "/blog_images/", "/news_images/" or "ads/".
-    server.Get(R"(/admin/+(blog_images|news_images|ads)/+([A-Za-z0-9_][A-Za-z0-9_.\-]*))",
-               [&](const httplib::Request &req, httplib::Response &res) {
-                   servePicture(service, req.matches[1], req.matches[2], res);
-               });
-
-    // Usage-analytics collector: one hit per post; the recent hits can be read back.
-    server.Post("/collect", [&](const httplib::Request &req, httplib::Response &res) {
-        std::string reason;
-        if (!service.analytics().record(toRequest(req.body, std::string()), reason)) {
-            res.status = 400;
-            res.set_content(reason, "text/plain; charset=utf-8");
-            return;
-        }
-        res.set_content("ok", "text/plain; charset=utf-8");
-    });
-    server.Get("/collect/recent", [&](const httplib::Request &req, httplib::Response &res) {
-        int limit = 500;
-        if (req.has_param("limit")) {
-            try {
-                limit = std::clamp(std::stoi(req.get_param_value("limit")), 1, 5000);
-            } catch (...) {
-                res.status = 400;
-                res.set_content("limit must be a number", "text/plain; charset=utf-8");
-                return;
-            }
-        }
-        res.set_content(Reply::dataDocument(service.analytics().recent(limit)), "text/xml; charset=utf-8");
-    });
-
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(options.bindAddress.c_str());
-    } else if (!server.bind_to_port(options.bindAddress.c_str(), port)) {
-        port = -1;
-    }
-    if (port < 0) {
-        std::cerr << "corvane-service: cannot listen on " << options.bindAddress << ":" << options.port << "\n";
+    HttpFront front(options, service);
+    Listener listener(mainLoop, front);
+    int port = 0;
+    if (!listener.listen(options, port, error)) {
+        std::cerr << "corvane-service: " << error << "\n";
         return 1;
     }
-    if (listening != INVALID_SOCKET)
-        ::listen(listening, 128);
     std::cout << "listening on http://" << options.bindAddress << ":" << port << "/admin/" << std::endl;
-    server.listen_after_bind();
-    g_server = nullptr;
+
+    front.runLoops();
+    listener.accept();
+    signals.async_wait([&](boost::system::error_code, int) {
+        front.stopping = true;
+        listener.close();
+        front.stopAll();
+    });
+    mainLoop.run(); // until a signal came and the listener closed
+    // The answers in progress go out; a connection that is still there after this is cut.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.requestTimeout + 2);
+    while ((front.open > 0 || front.refusing > 0) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    front.stopLoops();
+    front.writer.join();
+    front.hashers.join();
     return 0;
 }

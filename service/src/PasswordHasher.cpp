@@ -1,44 +1,26 @@
 #include "PasswordHasher.h"
 
+#include "ThreadRole.h"
+
 #include <sodium.h>
 
-#include <algorithm>
-#include <thread>
+#include <mutex>
 
 namespace {
 constexpr size_t kMaxCached = 4096;
-}
+} // namespace
 
 PasswordHasher::PasswordHasher()
-    : m_freeSlots(static_cast<int>(std::max(2u, std::thread::hardware_concurrency())))
 {
     randombytes_buf(m_key, sizeof m_key); // sodium_init() ran in main
 }
 
-void PasswordHasher::acquire()
-{
-    std::unique_lock<std::mutex> lock(m_slotMutex);
-    m_slotFree.wait(lock, [this] { return m_freeSlots > 0; });
-    --m_freeSlots;
-}
-
-void PasswordHasher::release()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_slotMutex);
-        ++m_freeSlots;
-    }
-    m_slotFree.notify_one();
-}
-
 std::optional<std::string> PasswordHasher::hash(const std::string &password)
 {
+    ThreadRole::require(ThreadRole::Hash);
     char out[crypto_pwhash_STRBYTES];
-    acquire();
-    const int rc = crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                     crypto_pwhash_MEMLIMIT_INTERACTIVE);
-    release();
-    if (rc != 0)
+    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return std::nullopt;
     return std::string(out);
 }
@@ -63,15 +45,14 @@ bool PasswordHasher::verify(const std::string &email, const std::string &passwor
 {
     const std::string key = cacheKey(email, password, storedHash);
     {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        std::shared_lock<std::shared_mutex> lock(m_cacheMutex);
         if (m_verified.count(key))
             return true;
     }
-    acquire();
+    ThreadRole::require(ThreadRole::Hash);
     const bool ok = crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
-    release();
     if (ok) {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        std::unique_lock<std::shared_mutex> lock(m_cacheMutex);
         if (m_verified.size() >= kMaxCached)
             m_verified.clear();
         m_verified.insert(key);

@@ -2,10 +2,13 @@
 // is remembered under a keyed hash of the address, the password and the stored hash (never the
 // password itself), so that the many requests of a signed-in session do not each pay for a full
 // Argon2id run. A changed password has a new stored hash, so old entries never match again.
+//
+// Argon2id runs only on threads whose ThreadRole allows it (the service's few hashing threads,
+// so a burst of logins takes neither the other threads nor much memory); elsewhere hash() and
+// verify() throw ThreadRole::Deferred before they start one.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -22,15 +25,8 @@ public:
 
 private:
     std::string cacheKey(const std::string &email, const std::string &password, const std::string &storedHash) const;
-    void acquire();
-    void release();
 
     unsigned char m_key[32];
-    std::mutex m_cacheMutex;
+    std::shared_mutex m_cacheMutex; // many threads look up at once
     std::unordered_set<std::string> m_verified;
-
-    // Argon2id takes tens of megabytes per run: only a few run at once.
-    std::mutex m_slotMutex;
-    std::condition_variable m_slotFree;
-    int m_freeSlots;
 };

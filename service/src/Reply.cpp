@@ -50,17 +50,27 @@ std::string element(const std::string &name, const std::string &text)
 std::string itemsOf(const std::vector<Item> &items)
 {
     std::string out = "<data>";
-    for (const Item &item : items) {
-        out += "<item>";
-        for (const Field &f : item)
-            out += element(f.first, f.second);
-        out += "</item>";
-    }
+    for (const Item &i : items)
+        out += item(i);
     out += "</data>";
     return out;
 }
 
 } // namespace
+
+std::string item(const Item &fields)
+{
+    std::string out = "<item>";
+    for (const Field &f : fields)
+        out += element(f.first, f.second);
+    out += "</item>";
+    return out;
+}
+
+std::string listOfItems(const std::string &items)
+{
+    return kHeader + ("<data>" + items + "</data>") + kFooter;
+}
 
 std::string escape(const std::string &text)
 {

@@ -20,6 +20,10 @@ std::string escape(const std::string &text);
 std::string lineBreaks(const std::string &text);
 
 std::string list(const std::vector<Item> &items);
+// One entry of a list as its `item` element, and a list of such elements made ahead
+// (list(items) is listOfItems of the items' elements one after the other).
+std::string item(const Item &fields);
+std::string listOfItems(const std::string &items);
 std::string emptyList();
 // `<data>word</data>` under the root ("none", "incorrect"; "" for a failed login).
 std::string wordInData(const std::string &word);

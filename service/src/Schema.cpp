@@ -78,7 +78,6 @@ CREATE TABLE IF NOT EXISTS analytics_hits (
 
 bool migrate(Database &db, std::string &error)
 {
-    auto guard = db.lock();
     const auto rows = db.query("PRAGMA user_version");
     if (!rows || rows->empty() || !rows->front().front()) {
         error = "cannot read the schema version: " + db.error();

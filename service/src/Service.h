@@ -4,6 +4,7 @@
 
 #include "AccountStore.h"
 #include "AnalyticsStore.h"
+#include "ClientLimits.h"
 #include "ContentStore.h"
 #include "Database.h"
 #include "HistoryStore.h"
@@ -26,11 +27,14 @@ public:
     const Router &router() const { return m_router; }
     const ContentStore &content() const { return m_content; }
     AnalyticsStore &analytics() { return *m_analytics; }
+    const ServiceOptions &options() const { return m_options; }
+    Database &database() { return *m_db; }
 
 private:
     ServiceOptions m_options;
     std::unique_ptr<Database> m_db;
     PasswordHasher m_hasher;
+    ClientLimits m_limits;
     ContentStore m_content;
     std::unique_ptr<AccountStore> m_accounts;
     std::unique_ptr<HistoryStore> m_history;

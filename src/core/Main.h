@@ -144,6 +144,9 @@ private:
     void onLoggedOut(Event &event);
     // The cover on top of the root, shown and opaque, as the backdrop of the entry screens.
     void RaiseCover();
+    // The current main interface goes, the cover comes to the top and the header is reset:
+    // the way out to choosing a person again.
+    void LeaveInterface();
     // The wizard in its welcome form (true) or list form, faded in at the stage's top left.
     void ShowAddUser(bool welcomeForm);
     // A new person list, faded in. Cancel is offered when `offerCancel` is set and a person of

@@ -2,16 +2,10 @@
 #include "Main.h"
 
 #include "GlobalVarContainer.h"
-#include "Header.h"
 
 void Main::OnCurrentPersonLeft()
 {
-    if (QObject *mi = GlobalVarContainer::MAIN_INTERFACE)
-        if (auto *screen = qobject_cast<DisplayObject *>(mi))
-            RemoveMe(screen);
-    RaiseCover();
-    if (header)
-        header->ResetHeader(true);
+    LeaveInterface();
     if (GlobalVarContainer::USERS_ARRAY.isEmpty()) {
         ShowAddUser(true);
         return;

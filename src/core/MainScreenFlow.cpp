@@ -189,7 +189,7 @@ void Main::SetupInterface()
         bringToTop(header);
 }
 
-void Main::OnSwitchUsers()
+void Main::LeaveInterface()
 {
     if (QObject *mi = GlobalVarContainer::MAIN_INTERFACE)
         if (auto *screen = qobject_cast<DisplayObject *>(mi))
@@ -197,6 +197,11 @@ void Main::OnSwitchUsers()
     RaiseCover();
     if (header)
         header->ResetHeader(true);
+}
+
+void Main::OnSwitchUsers()
+{
+    LeaveInterface();
     ShowUserSelect(true, [](Sprite *list) { list->setPos(0, 0); });
 }
 

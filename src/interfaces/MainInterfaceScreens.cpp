@@ -4,6 +4,7 @@
 
 #include "DailyInterface.h"
 #include "InnerReflectionModule.h"
+#include "ProfileModule.h"
 #include "ProportionalChartModule.h"
 #include "TalentsModule.h"
 
@@ -55,6 +56,8 @@ ScreenHandle MainInterfaceScreens::builtInPage(int page)
 ScreenHandle MainInterfaceScreens::builtInReading(int id)
 {
     switch (id) {
+    case 1:
+        return ScreenHandle::reading(new ProfileModule, 1);
     case 6:
         return ScreenHandle::reading(new TalentsModule, 6);
     case 10:

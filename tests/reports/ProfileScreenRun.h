@@ -6,7 +6,6 @@
 
 #include "CV_Event.h"
 #include "CachedDocument.h"
-#include "EULA.h"
 #include "GlobalVarContainer.h"
 #include "Main.h"
 #include "PhpUtility.h"
@@ -68,12 +67,13 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-        // The start-up runs on to its decision: with a fresh storage, the licence agreement,
-        // which loads its text file; only then is the loader quiet for the profile's picture list.
-        return QTest::qWaitFor([this] {
-            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty()
-                && ((main->eula() && main->eula()->loaded()) || main->welcomeScreen());
-        }, 20000);
+        if (!QTest::qWaitFor([] {
+            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
+        }, 20000))
+            return false;
+        // A first run ends its start-up on the licence agreement, which loads its own data file:
+        // wait for it, so no start-up load is still out when a screen's build begins.
+        return SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 20000);
     }
 
     void stop()

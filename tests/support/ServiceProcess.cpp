@@ -53,9 +53,16 @@ bool ServiceProcess::restart()
     return launch();
 }
 
+QStringList ServiceProcess::fixtureSettings()
+{
+    return {QStringLiteral("--login-failures"), QStringLiteral("0"), QStringLiteral("--registrations"),
+            QStringLiteral("0"), QStringLiteral("--resets"), QStringLiteral("0")};
+}
+
 bool ServiceProcess::launch()
 {
     QStringList args{QStringLiteral("--data"), m_dataDir, QStringLiteral("--port"), QString::number(m_port)};
+    args << fixtureSettings() << m_settings;
     if (!m_content.isEmpty())
         args << QStringLiteral("--content") << m_content;
     m_output.clear();
@@ -88,7 +95,7 @@ void ServiceProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_net.clearConnectionCache(); // idle keep-alive connections would hold the server's workers
+    m_net.clearConnectionCache(); // the test's idle keep-alive connections close before the stop
     m_process.terminate();
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();

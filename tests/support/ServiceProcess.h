@@ -34,6 +34,12 @@ public:
     bool start(int port = 0, const QString &content = QString());
     // The same with the data folder `dataDir`, which outlives this object.
     bool start(const QString &dataDir, const QString &content = QString(), int port = 0);
+    // Settings given to the service on top of the fixtures' own (later ones win). By default the
+    // per-address login, registration and reset limits are off, since every test client comes
+    // from loopback; a test of the limits gives them here.
+    void setSettings(const QStringList &settings) { m_settings = settings; }
+    static QStringList fixtureSettings();
+
     // Stops with SIGTERM (SIGKILL if it does not end), then starts again on the port asked for
     // before, with the same data and content.
     bool restart();
@@ -68,6 +74,7 @@ private:
     QTemporaryDir m_ownData;
     QString m_dataDir;
     QString m_content;
+    QStringList m_settings;
     int m_port = 0;
     QProcess m_process;
     QNetworkAccessManager m_net;
