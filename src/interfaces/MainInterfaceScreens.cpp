@@ -6,8 +6,11 @@
 #include "DiamondModule.h"
 #include "LostObjectModule.h"
 #include "LuckyNumberModule.h"
-#include "ProfileModule.h"
 #include "YearlyForecastModule.h"
+#include "InnerReflectionModule.h"
+#include "ProfileModule.h"
+#include "ProportionalChartModule.h"
+#include "TalentsModule.h"
 
 #include <QHash>
 #include <array>
@@ -69,6 +72,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new LuckyNumberModule, 17);
     case 18:
         return ScreenHandle::reading(new LostObjectModule, 18);
+    case 6:
+        return ScreenHandle::reading(new TalentsModule, 6);
+    case 10:
+        return ScreenHandle::reading(new InnerReflectionModule, 10);
+    case 13:
+        return ScreenHandle::reading(new ProportionalChartModule, 13);
     default:
         break;
     }

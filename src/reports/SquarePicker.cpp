@@ -91,9 +91,10 @@ void SquarePicker::Place(qreal descBottom)
         return;
     const qreal top = descBottom + kDescGap;
     const qreal room = qMax<qreal>(0, h - top);
-    // Half the stage width, but never taller than the room below the description (a wide,
-    // low window would push the lower squares off the stage); a margin of 20 stays below it.
-    const qreal sc = qMax<qreal>(0.01, qMin(w / 2, room - kDescGap)) / design;
+    // Half the stage width; on a wide, low window no more than fits below the description
+    // (with room left for the buttons at the foot).
+    const qreal side = qMin(w / 2, room - 2 * kFootRoom);
+    const qreal sc = qMax<qreal>(side, design * 0.25) / design;
     setScale(sc);
     setPos((w - design * sc) / 2, top + (room - design * sc) / 2);
 }

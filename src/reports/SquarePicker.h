@@ -30,6 +30,7 @@ public:
     static constexpr qreal kSlotGap = 60;
     static constexpr qreal kDescGap = 20;
     static constexpr int kGlideMs = 600;
+    static constexpr qreal kFootRoom = 60;
 
     explicit SquarePicker(DisplayObject *parent = nullptr);
 
@@ -41,7 +42,8 @@ public:
 
     // Set-up: deals the first grid (numbers and colours shuffled, squares in their slot order),
     // arms the squares, clears the picks, and scales and places the grid: half the stage width
-    // wide, centred across, centred down between `descBottom` + 20 and the stage's foot.
+    // wide (less on a window too low for that), centred across, centred down between
+    // `descBottom` + 20 and the stage's foot.
     void init(qreal descBottom);
     // Re-places the grid for the current stage size (the squares keep their slots).
     void Place(qreal descBottom);

@@ -1,0 +1,306 @@
+// The talent profile screen in a real scene with its web view, against the real service behind
+// a recording relay: the first build (one request at a time, the cover after each completion,
+// the nineteen pictures, texts 53 to 63 with their groups' levels, the cached document), the
+// cached reopening without requests, the service gone mid-build, and an empty talent list.
+// Pictures of the cover, the document and the nineteen charts under gallery/talents/.
+#include "CoverRecorder.h"
+#include "ProfileScreenRun.h"
+#include "ReadingScreenHost.h"
+#include "TalentChart.h"
+#include "TalentsModule.h"
+#include "ImageSaver.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kBuildTimeout = 120000;
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString serviceText(ServiceProcess &service, int ref, int num)
+{
+    const ServiceAnswer a = service.post("profile_builder.php", {{"ui", "getprofile"}, {"ref", QString::number(ref)}, {"num", QString::number(num)}});
+    const auto items = a.textItems();
+    return items.isEmpty() ? QString() : items.first().value("desc");
+}
+
+struct Run : ProfileScreenRun
+{
+    ReadingScreenHost<TalentsModule> host;
+    TalentsModule *openTalents() { return host.open(main.get()); }
+    QString talentCover(const char *part) const
+    {
+        auto *t = host.screen && host.screen->cover() ? host.screen->cover()->textPart(QString::fromLatin1(part)) : nullptr;
+        return t ? t->text() : QString();
+    }
+    bool closeShown() const { return ScenePath::find(stage.get(), "Talents_Module/btn_close") != nullptr; }
+    QString talentsPath() const { return CachedDocument::Path(CachedDocument::TalentsName()); }
+    void finish()
+    {
+        host.close();
+        // A request still out completes (against the live service) before everything goes.
+        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        stop();
+    }
+};
+
+// A copy of the shipped content whose talent list holds no item.
+QString emptyTalentContent(const QString &dir)
+{
+    const QString from = qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/service/content";
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString to = dir + file.mid(from.size());
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(file, to);
+    }
+    QFile talents(dir + "/talents.xml");
+    talents.remove();
+    if (!talents.open(QIODevice::WriteOnly))
+        return QString();
+    talents.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<content>\n"
+                  "  <table script=\"tt_admin.php\" ui=\"get_all\" match=\"\">\n  </table>\n</content>\n");
+    return dir;
+}
+
+} // namespace
+
+class TestTalentsModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstBuildThenCachedOpening();
+    void serviceGoneMidBuild();
+    void emptyTalentList();
+    void chaptersMissingShownFromMemory();
+};
+
+void TestTalentsModule::firstBuildThenCachedOpening()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    run.proxy.clear();
+
+    QElapsedTimer timer;
+    timer.start();
+    TalentsModule *s = run.openTalents();
+    QVERIFY(run.coverShown() || ScenePath::find(run.stage.get(), "Talents_Module/cover/back"));
+    QCOMPARE(ScenePath::textOf(ScenePath::find(run.stage.get(), "Talents_Module/header/title_txt")), QStringLiteral("YOUR TALENT PROFILE"));
+    QCOMPARE(run.talentCover("detail_txt"), QStringLiteral("Setting Up the Charts"));
+    QCOMPARE(run.talentCover("prog_txt"), TalentsModule::NOTE);
+    QVERIFY(!run.closeShown());
+    saveShot(run.stage.get(), "talents_cover_1080x1920");
+
+    QVERIFY2(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
+             qPrintable(run.talentCover("detail_txt") + " / " + run.talentCover("prog_txt")));
+    const qint64 buildMs = timer.elapsed();
+    QVERIFY(run.closeShown());
+    QVERIFY(s->documentKept());
+
+    // Requests, one at a time: the talent list, then the texts of the groups with 1 to 7
+    // items, each group's own level, references from 53 on.
+    const auto &all = run.proxy.requests();
+    QVERIFY(!all.isEmpty());
+    QCOMPARE(all.first().fields.value("ui"), QStringLiteral("get_all"));
+    QCOMPARE(run.proxy.posts("tt_admin.php").size(), 1);
+    QList<RecordingProxy::Request> texts;
+    for (const auto &r : run.proxy.posts("profile_builder.php"))
+        if (r.fields.value("ui") == QLatin1String("getprofile"))
+            texts << r;
+    // Worked by hand from the shipped list for this person: groups 1 to 11 hold five items.
+    const QList<int> levels = {1, 1, 2, 1, 1, 1, 1, 1, 1, 2, 1}; // means 24.32, 11.68, 26.42, 16.74, 12.21, 18.63, 20.74, 15.47, 14.42, 38, 23.58
+    QCOMPARE(texts.size(), 11);
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(texts.at(i).fields.value("ui"), QStringLiteral("getprofile"));
+        QCOMPARE(texts.at(i).fields.value("ref"), QString::number(53 + i));
+        QVERIFY2(texts.at(i).fields.value("num") == QString::number(levels.at(i)),
+                 qPrintable(QString("text %1: num %2").arg(i).arg(texts.at(i).fields.value("num"))));
+        QCOMPARE(s->ProfilesArray.value(i + 1).Desc.isEmpty(), false);
+    }
+    for (int g = 0; g < 18; ++g)
+        QCOMPARE(TalentsModule::HasText(s->codexArray.at(g)), g < 11);
+
+    // The cover after each completion: the group's name and g/18, from 1/18 to 18/18.
+    QStringList progress;
+    for (const auto &m : cover.moments) {
+        if (m.progress.endsWith("/18") && (progress.isEmpty() || progress.last() != m.progress)) {
+            progress << m.progress;
+            const int g = m.progress.section('/', 0, 0).toInt();
+            QCOMPARE(m.detail, "Creating Chart: " + TalentsModule::GroupNames().at(g - 1));
+        }
+    }
+    QStringList expected;
+    for (int g = 1; g <= 18; ++g)
+        expected << QString("%1/18").arg(g);
+    QCOMPARE(progress, expected);
+    QCOMPARE(cover.count("save"), 19);
+    QCOMPARE(cover.count("reply"), 12);
+    QCOMPARE(TalentsModule::GroupNames().at(9), QStringLiteral("Your Ability to Perservere and Reach Goals"));
+
+    // Nineteen JPEG pictures.
+    QStringList pictures{"proportional_chart.jpg"};
+    for (int g = 0; g < 18; ++g)
+        pictures << QString("talent_%1.jpg").arg(g);
+    for (const QString &p : pictures) {
+        QImageReader reader(run.pictureFolder() + "/" + p);
+        QVERIFY2(reader.format() == "jpeg", qPrintable(p));
+        const QImage img = reader.read();
+        QVERIFY(img.width() > 100 && img.height() > 30);
+        img.save(galleryFile("picture_" + QFileInfo(p).baseName()));
+    }
+
+    // The cached document: summary chapters, the pictures by their file addresses, chapter
+    // 87 before group 12's picture, the service's texts under their charts.
+    const QString doc = readFile(run.talentsPath());
+    QCOMPARE(doc, s->document());
+    QVERIFY(doc.contains("<h1>SUMMARY </h1>"));
+    QVERIFY(doc.contains(GlobalVarContainer::ALL_CHAPTERS.at(86)->Title));
+    const int ch87 = doc.indexOf(GlobalVarContainer::ALL_CHAPTERS.at(87)->Title);
+    QVERIFY(ch87 > doc.indexOf("talent_10.jpg") && ch87 < doc.indexOf("talent_11.jpg"));
+    for (const QString &p : pictures)
+        QVERIFY2(doc.contains(QUrl::fromLocalFile(run.pictureFolder() + "/" + p).toString()), qPrintable(p));
+    QVERIFY(!doc.contains("width=\"1040\"")); // a large screen: pictures keep their width
+    QVERIFY(doc.contains("font-size:36px"));
+    for (int i = 0; i < 11; ++i) {
+        QString text = serviceText(run.service, 53 + i, levels.at(i));
+        text.replace("~first~", "Ann").replace("\r", "<br/>");
+        const int at = doc.indexOf(text.left(40));
+        QVERIFY2(at > doc.indexOf(QString("talent_%1.jpg").arg(i)) && at < doc.indexOf(QString("talent_%1.jpg").arg(i + 1)),
+                 qPrintable(QString("text %1 not under its chart").arg(i)));
+    }
+    QVERIFY(!doc.contains("~first~"));
+
+    // Timed (printed, never asserted): the build against the time the service and the
+    // pictures alone take, the same requests and the same drawings made once more here.
+    QElapsedTimer part;
+    part.start();
+    run.service.post("tt_admin.php", {{"ui", "get_all"}});
+    for (int i = 0; i < 11; ++i)
+        serviceText(run.service, 53 + i, levels.at(i));
+    const qint64 serviceMs = part.restart();
+    ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
+    for (int g = 1; g <= 18; ++g) {
+        s->chart()->LoadChart(s->codexArray.at(g - 1), g);
+        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
+    }
+    const qint64 drawMs = part.elapsed();
+    qInfo("talent profile: first build %lld ms; service %lld ms + draw and encode %lld ms; ratio %.2f",
+          buildMs, serviceMs, drawMs, double(buildMs) / double(qMax<qint64>(1, serviceMs + drawMs)));
+    QTest::qWait(1500);
+    saveShot(run.stage.get(), "talents_document_1080x1920");
+
+    QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+    QCOMPARE(run.host.closes, 1);
+
+    // Again: the cached file at once, nothing sent, nothing drawn, the close button at once.
+    run.proxy.clear();
+    timer.restart();
+    TalentsModule *again = run.openTalents();
+    QVERIFY(!again->cover() || !again->cover()->parentObject());
+    QVERIFY(run.closeShown());
+    const qint64 shownMs = timer.elapsed();
+    QVERIFY(QTest::qWaitFor([&] { return again->htmlLoader()->loadSucceeded(); }, 20000));
+    const qint64 cachedMs = timer.elapsed();
+    QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.talentsPath()));
+    QCOMPARE(run.proxy.requests().size(), 0);
+    QVERIFY(!again->proportionalPicture());
+    // A cached document keeps its layout on a resize: the web view keeps its rectangle.
+    const QRectF rect = again->htmlLoader()->rect();
+    run.stage->resize(1280, 800);
+    QTest::qWait(300);
+    QCOMPARE(again->htmlLoader()->rect(), rect);
+    qInfo("talent profile: cached opening on screen %lld ms, document loaded %lld ms", shownMs, cachedMs);
+    run.finish();
+}
+
+void TestTalentsModule::serviceGoneMidBuild()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    ProfileScreenRun::person("Bo", "", "Ray", "11/02/1985", "58");
+    PhpUtility::setPolicy({{50, 100}, 3000});
+    TalentsModule *s = run.openTalents();
+    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "3/18"; }, kBuildTimeout));
+    saveShot(run.stage.get(), "talents_cover_1280x800");
+    run.service.stop();
+    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("detail_txt") == ProfileModule::SERVICE_UNREACHABLE; }, 30000));
+    QVERIFY(s->failed());
+    QVERIFY(run.closeShown());
+    QVERIFY(!QFile::exists(run.talentsPath()));
+    const int sent = run.proxy.requests().size();
+    QTest::qWait(500);
+    QCOMPARE(run.proxy.requests().size(), sent);
+    saveShot(run.stage.get(), "talents_failed_1280x800");
+    QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+    QCOMPARE(run.host.closes, 1);
+    // The next opening builds again.
+    QVERIFY(run.service.restart());
+    run.proxy.clear();
+    TalentsModule *again = run.openTalents();
+    QVERIFY(again->cover() && again->cover()->parentObject());
+    QVERIFY(QTest::qWaitFor([&] { return !run.proxy.posts("tt_admin.php").isEmpty(); }, 20000));
+    PhpUtility::setPolicy(ServiceChannel::Policy());
+    run.finish();
+}
+
+void TestTalentsModule::emptyTalentList()
+{
+    QTemporaryDir content;
+    Run run;
+    QVERIFY2(run.start(1080, 1920, emptyTalentContent(content.path())), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    TalentsModule *s = run.openTalents();
+    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("detail_txt") == TalentsModule::EMPTY_LIST; }, 20000));
+    QVERIFY(run.closeShown());
+    QVERIFY(!s->proportionalPicture());
+    QVERIFY(!QFile::exists(run.talentsPath()));
+    for (const auto &r : run.proxy.posts("profile_builder.php"))
+        QVERIFY(r.fields.value("ui") != QLatin1String("getprofile"));
+    saveShot(run.stage.get(), "talents_empty_1080x1920");
+    run.finish();
+}
+
+void TestTalentsModule::chaptersMissingShownFromMemory()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    // The chapter list ends before chapter 87: the document is built and shown, never kept.
+    GlobalVarContainer::ALL_CHAPTERS = GlobalVarContainer::ALL_CHAPTERS.mid(0, 87);
+    TalentsModule *s = run.openTalents();
+    // A resize while building re-lays the header and the cover; the close button stays hidden.
+    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "2/18"; }, kBuildTimeout));
+    run.stage->resize(1280, 800);
+    QTest::qWait(100);
+    QVERIFY(!run.closeShown());
+    const QRectF coverBack = s->cover()->findPart("back")->boundsIn(nullptr);
+    QCOMPARE(coverBack.width(), 1280.0);
+    QVERIFY(qAbs(coverBack.bottom() - 800) < 1);
+    QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout));
+    QVERIFY(!s->documentKept());
+    QVERIFY(!QFile::exists(run.talentsPath()));
+    QVERIFY(s->htmlLoader()->loadSucceeded());
+    QVERIFY(s->document().contains("talent_17.jpg"));
+    QVERIFY(run.closeShown());
+    QCOMPARE(s->htmlLoader()->rect(), QRectF(0, s->HeaderHeight(), 1280, 800 - s->HeaderHeight()));
+    QTest::qWait(1000);
+    saveShot(run.stage.get(), "talents_document_1280x800");
+    run.finish();
+}
+
+PROFILE_SCREEN_TEST_MAIN(TestTalentsModule)
+#include "tst_talentsmodule.moc"
