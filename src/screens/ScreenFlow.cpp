@@ -1,0 +1,26 @@
+#include "ScreenFlow.h"
+
+#include "GlobalVarContainer.h"
+#include "Main.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<QObject> &conductorSlot()
+{
+    static QPointer<QObject> slot;
+    return slot;
+}
+} // namespace
+
+ScreenFlow *ScreenFlow::current()
+{
+    if (QObject *conductor = conductorSlot().data())
+        return dynamic_cast<ScreenFlow *>(conductor);
+    return dynamic_cast<ScreenFlow *>(static_cast<QObject *>(GlobalVarContainer::MainBase.data()));
+}
+
+void ScreenFlow::setConductor(QObject *conductor)
+{
+    conductorSlot() = conductor;
+}

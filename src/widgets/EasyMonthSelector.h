@@ -1,0 +1,23 @@
+// The month picker of the entry forms: twelve month buttons (btn_0 = January … btn_11 =
+// December) and a close button for the owner, on the layout asset EasyMonth_Selector. Every
+// press of a month button stores its index in SELECTED and raises ITEM_SELECTED.
+#pragma once
+
+#include "Sprite.h"
+
+#include <limits>
+
+class EasyMonthSelector : public Sprite
+{
+    Q_OBJECT
+public:
+    explicit EasyMonthSelector(DisplayObject *parent = nullptr);
+
+    // The index 0-11 of the month last pressed; not a number until the first press.
+    double SELECTED = std::numeric_limits<double>::quiet_NaN();
+
+    static constexpr int kMonths = 12;
+
+private:
+    void onMonthPress(Event &event);
+};
