@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kReadingsGroup = 1;
 constexpr quint32 kPaper = 0xFAF8FF;
+// Room for a row's title between its start and the chevron, in the row's design units.
+constexpr qreal kTitleRoom = 440;
 
 } // namespace
 
@@ -48,6 +50,9 @@ ReadingsInterface::ReadingsInterface(DisplayObject *parent) : Sprite(parent)
             icon->gotoAndStop(entry.id);
         if (TextField *title = row->textPart(QStringLiteral("title_txt"))) {
             title->setText(entry.ititle.toUpper());
+            // A long title is made smaller rather than run under the row's chevron.
+            if (title->width() > kTitleRoom)
+                title->setScale(kTitleRoom / title->width());
             title->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
         row->setMouseChildren(false);

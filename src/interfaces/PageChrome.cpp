@@ -1,0 +1,40 @@
+#include "PageChrome.h"
+
+#include "Btn_CloseModule.h"
+#include "GlobalVarContainer.h"
+#include "Sprite.h"
+#include "TextField.h"
+
+PageChrome PageChrome::build(Sprite *page, const QString &title)
+{
+    PageChrome chrome;
+    const qreal W = GlobalVarContainer::ScreenW;
+    const qreal H = GlobalVarContainer::ScreenH;
+    if (DisplayObject *back = page->part(QStringLiteral("back"))) {
+        back->setWidth(W);
+        back->setHeight(H);
+    }
+    DisplayObject *header = page->part(QStringLiteral("header"));
+    if (!header)
+        return chrome;
+    chrome.headerScale = W / kDesignWidth;
+    header->setScale(chrome.headerScale);
+
+    auto *close = new Btn_CloseModule(header);
+    close->setObjectName(QStringLiteral("btn_close"));
+    close->setScale(1.4);
+    close->setPos(kDesignWidth - close->width() - 5, 15);
+    chrome.close = close;
+
+    if (TextField *t = header->textPart(QStringLiteral("title_txt"))) {
+        t->setText(title.toUpper());
+        t->setX(40);
+        // A long title is made smaller rather than run under the close button.
+        const qreal room = close->x() - 20 - 40;
+        if (t->width() > room && t->width() > 0)
+            t->setScale(room / t->width());
+        t->setY((header->height() / chrome.headerScale - t->height()) / 2);
+    }
+    chrome.headerBottom = header->y() + header->height();
+    return chrome;
+}
