@@ -10,8 +10,9 @@
 namespace {
 
 constexpr int kAboutGroup = 3;
-// Buttons and title are laid out for a side column 160 units wide, scaled to the column.
-constexpr qreal kSideDesign = 160;
+// Buttons and title are laid out for a side column 180 units wide (room for the longest word of
+// a label), scaled to the column.
+constexpr qreal kSideDesign = 180;
 constexpr quint32 kRule = 0xE4DEF5;
 
 Sprite *rule(DisplayObject *parent, qreal x, qreal y, qreal w)
@@ -33,10 +34,10 @@ int AboutInterface::PageFor(int index)
     return index >= 0 && index < int(kPageOfButton.size()) ? kPageOfButton[index] : -1;
 }
 
-QString AboutInterface::VersionHeading()
+QString AboutInterface::VersionHeading(const QString &descriptor)
 {
     // The descriptor's own text ("2.10"), not the number it converts to (2.1).
-    QString version = AppDescriptor::versionText();
+    QString version = AppDescriptor::versionText(descriptor);
     if (version.isEmpty())
         version = QString::number(GlobalVarContainer::VERSION_NUMBER);
     return QStringLiteral("Corvane v") + version;
@@ -57,13 +58,13 @@ AboutInterface::AboutInterface(DisplayObject *parent) : Sprite(parent)
     const qreal W = GlobalVarContainer::ScreenW;
     const qreal tabH = GlobalVarContainer::INTERFACE_HEIGHT;
     const qreal sideW = W * 0.22;
-    const qreal s = sideW / kSideDesign;
+    qreal s = sideW / kSideDesign;
     m_sfx = new Sfx_btn(this);
 
-    // An invisible backdrop the size of the tab takes the presses that miss everything else.
+    // The backdrop the size of the tab takes the presses that miss everything else. It is left
+    // opaque: the tab's black labels and text would not read on the night background below.
     Sprite *backdrop = CreateBack(W, tabH);
     backdrop->setObjectName(QStringLiteral("backdrop"));
-    backdrop->setAlpha(0.0001);
     addChild(backdrop);
 
     Sprite *title = LayoutAsset::create(QStringLiteral("TitleText"), this);
@@ -72,34 +73,53 @@ AboutInterface::AboutInterface(DisplayObject *parent) : Sprite(parent)
         t->setX(0);
     }
     title->setMouseEnabled(false);
-    title->setScale(s);
-    title->setPos(20, 30);
-    const qreal titleBottom = title->y() + title->height();
-    rule(this, 20, titleBottom + 4, sideW);
+    Sprite *titleRule = rule(this, 20, 0, sideW);
 
-    qreal y = titleBottom + 30;
     const auto &menu = GlobalVarContainer::MENU_ARRAY;
     const QList<MenuEntry> entries = menu.size() > kAboutGroup ? menu.at(kAboutGroup).subMenu : QList<MenuEntry>();
+    QList<Sprite *> rules;
     for (int i = 0; i < entries.size(); ++i) {
-        if (i > 0) {
-            rule(this, 20, y, W * 0.2);
-            y += 2 + 15 * s;
-        }
+        if (i > 0)
+            rules << rule(this, 20, 0, W * 0.2);
         auto *button = new BtnBasicWrap(InfoPages::plain(entries.at(i).title.toUpper()), 0, 1, 22, false, this);
         button->setObjectName(QStringLiteral("about_btn_%1").arg(i));
         if (TextField *label = button->titleField()) {
             label->setWidth(kSideDesign);
             button->ChangeTitle(InfoPages::plain(entries.at(i).title.toUpper()));
         }
-        button->setScale(s);
-        button->setPos(20, y);
         button->setButtonMode(true);
         button->setMouseChildren(false);
         button->NUM = i;
         button->addEventListener(MouseEvent::CLICK, this, &AboutInterface::onButton);
-        y += button->height() + 15 * s;
         m_buttons << button;
     }
+    // The column is laid out at the side width's scale, made smaller where it would run past
+    // the tab's bottom (a short desktop window).
+    auto layoutColumn = [&](qreal scale) {
+        title->setScale(scale);
+        title->setPos(20, 30);
+        const qreal titleBottom = title->y() + title->height();
+        titleRule->setY(titleBottom + 4);
+        qreal y = titleBottom + 30;
+        for (int i = 0; i < m_buttons.size(); ++i) {
+            if (i > 0) {
+                rules.at(i - 1)->setY(y);
+                y += 2 + 15 * scale;
+            }
+            m_buttons.at(i)->setScale(scale);
+            m_buttons.at(i)->setPos(20, y);
+            y += m_buttons.at(i)->height() + (i + 1 < m_buttons.size() ? 15 * scale : 0);
+        }
+        return y;
+    };
+    const qreal bottomRoom = tabH - 20;
+    for (int pass = 0; pass < 3; ++pass) {
+        const qreal bottom = layoutColumn(s);
+        if (bottom <= bottomRoom)
+            break;
+        s *= (bottomRoom - 30) / (bottom - 30);
+    }
+    s = sideW / kSideDesign;
 
     const qreal right = sideW + 20 * s + 20;
     const qreal rightW = W - right - 20;

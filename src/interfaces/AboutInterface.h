@@ -3,6 +3,7 @@
 // product's name and version. The main interface makes a new one on every visit.
 #pragma once
 
+#include "AppDescriptor.h"
 #include "BtnBasicWrap.h"
 #include "PScroller.h"
 #include "ScrollBinding.h"
@@ -24,7 +25,7 @@ public:
     // The page for button `index`, or -1 for a button beyond the fourth.
     static int PageFor(int index);
     // "Corvane v" and the descriptor's version text, as page 0 is headed.
-    static QString VersionHeading();
+    static QString VersionHeading(const QString &descriptor = AppDescriptor::defaultPath());
 
     AboutInterface(DisplayObject *parent = nullptr);
 

@@ -72,6 +72,11 @@ void NewsModule::onPicture(Event &)
 {
     if (!m_img || m_armed)
         return;
+    // The picture fits the banner, centred, keeping its proportions.
+    if (DisplayObject *back = part(QStringLiteral("back")); back && m_img->width() > 0 && m_img->height() > 0) {
+        m_img->setScale(qMin(back->width() / m_img->width(), back->height() / m_img->height()));
+        m_img->setPos(back->x() + (back->width() - m_img->width()) / 2, back->y() + (back->height() - m_img->height()) / 2);
+    }
     m_img->setButtonMode(true);
     m_img->setMouseChildren(false);
     if (Bitmap *picture = m_img->picture())

@@ -8,6 +8,7 @@
 #include "AppPaths.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
+#include "LayoutAsset.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "SceneInput.h"
@@ -44,6 +45,11 @@ struct PagesScene
         stage->resize(w, h);
         root = new Sprite;
         root->setObjectName(QStringLiteral("root"));
+        // The application's background, as Main lays it under every screen.
+        Sprite *back = LayoutAsset::create(QStringLiteral("AppBack"), root);
+        back->setWidth(w);
+        back->setHeight(h);
+        back->setMouseEnabled(false);
         stage->addRoot(root);
         stage->show();
         SceneInput::waitFor([&] { return stage->stageWidth() == w && stage->stageHeight() == h; }, 3000);
