@@ -6,6 +6,8 @@
 #include "DebugLog.h"
 #include "Footer.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
+#include "MainInterface.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
 #include "Sfx_btn.h"
@@ -44,7 +46,10 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself here (FixHeader, which recomputes HEADER_HEIGHT) once it exists.
+    // The header re-lays itself (and recomputes HEADER_HEIGHT); the footer keeps to the
+    // stage's width and bottom.
+    if (header)
+        header->FixHeader();
     PlaceFooter();
 }
 
@@ -64,7 +69,9 @@ void Main::init()
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
 
-    // 3. The header is created and added here when it exists; the footer at the bottom.
+    // 3. The header (its person line stays hidden until a person is current); the footer at
+    // the bottom.
+    header = new Header(this);
     m_footer = new Footer(this);
     PlaceFooter();
 
@@ -142,7 +149,7 @@ void Main::PlaceFooter()
 qreal Main::HeaderBarHeight() const
 {
     // The height of the header's top bar (`back` of the header); 0 while there is no header.
-    return 0;
+    return header ? header->BH() : 0;
 }
 
 void Main::FitCover()
@@ -201,30 +208,10 @@ void Main::StartDatabaseCheck()
     // AutoLoginAccount, ShowWelcome or ShowStorageFailure, always later than this call.
     DebugLog::write(QStringLiteral("Start-up: pages, menu and chapters loaded; checking the database"));
     if (!m_dataManager) {
-        m_dataManager = new DataManager(this, nullptr, this);
+        m_dataManager = new DataManager(this, m_keys, this);
         GlobalVarContainer::DATA_MANAGER = m_dataManager;
     }
     m_dataManager->CheckBaseStorage();
-}
-
-void Main::ShowEula()
-{
-    // The licence agreement popup (EULA) is created here; its EULA_ACCEPTED leads to
-    // EULA_Accepted of the store. The cover keeps "Checking Database" behind it.
-    DebugLog::write(QStringLiteral("Start-up: no saved-login database yet; the licence agreement is shown"));
-}
-
-void Main::AutoLoginAccount(const SavedLoginRecord &record)
-{
-    // The automatic login with the saved login starts here ("Loading Users", the people request).
-    Q_UNUSED(record);
-    DebugLog::write(QStringLiteral("Start-up: automatic login"));
-}
-
-void Main::ShowWelcome()
-{
-    // The welcome screen is shown here over the loading cover.
-    DebugLog::write(QStringLiteral("Start-up: the welcome screen is shown"));
 }
 
 void Main::ShowStorageFailure(const QString &message)
@@ -288,3 +275,9 @@ void Main::FadeInScreen(DisplayObject *screen)
     screen->setVisible(false);
     Tween::to(screen, "autoAlpha", 1, 1000);
 }
+
+MainInterface *Main::mainInterface() const
+{
+    return m_mainInterface;
+}
+

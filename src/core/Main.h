@@ -5,25 +5,40 @@
 #pragma once
 
 #include "DataManager.h"
+#include "EULA.h"
+#include "Header.h"
+#include "KeyStore.h"
 #include "Sprite.h"
 #include "StartupChain.h"
+#include "ScreenFlow.h"
 #include "StartupDecisions.h"
+#include "WelcomeScreen.h"
 
 #include <QPointer>
+#include <functional>
 
 class AnalyticsClient;
 class Footer;
+class Header;
+class MainInterface;
 class Sfx_btn;
 class Stage;
 class TextField;
 
-class Main : public Sprite, public StartupDecisions
+class Main : public Sprite, public StartupDecisions, public ScreenFlow
 {
     Q_OBJECT
 public:
     // Creates the root on `stage` and sets the stage up; nothing else happens before the
     // stage's first resize.
     explicit Main(Stage *stage);
+
+    // The protected store the saved-login store keeps its key in; the platform's own store
+    // unless one is given before start-up reaches the database check (tests give theirs).
+    void setKeyStore(KeyStore *keys) { m_keys = keys; }
+
+    // The bar at the top (also used by the main interface to reset its menu).
+    QPointer<Header> header;
 
     // The analytics page view "/" followed by the page name, handed to the usage-analytics
     // client (SendPageView, wired once the client exists).
@@ -63,6 +78,28 @@ public:
     // on "Checking Database".
     void ShowStorageFailure(const QString &message) override;
 
+    // The screen flow after start-up.
+    // The current main interface; null while no person is current.
+    MainInterface *mainInterface() const;
+    // Builds the interface of the person who has just become current (called by SetupHeader).
+    void SetupInterface();
+    // The header's "Switch/Add User" and "Log Out".
+    void OnSwitchUsers();
+    void OnLogout();
+    // The person list's "Add User" and Cancel.
+    void onAddUser() override;
+    void onCancelUserSelect() override;
+    // The wizard's return: to a new person list (list form) or to the welcome screen.
+    void onCancelUserAdded() override;
+    void onReturnToLogin() override;
+
+    // The screens of the flow shown now (null when none).
+    EULA *eula() const { return m_eula; }
+    WelcomeScreen *welcomeScreen() const { return m_welcome; }
+    // The person list (UserSelectScreen) and the wizard (AddUserScreen).
+    Sprite *userSelectScreen() const { return m_userSelect; }
+    Sprite *addUserScreen() const { return m_addUser; }
+
 private:
     void onSetStageSize(Event &event);
     void onResize(Event &event);
@@ -85,6 +122,26 @@ private:
     // the bottom of the stage.
     void PlaceFooter();
 
+    void onEulaAccepted(Event &event);
+    void onAutoLoginUsers(Event &event);
+    void onAutoLoginRemoved(Event &event);
+    void onLoginAccepted(Event &event);
+    void onUserAdded(Event &event);
+    void onUserSelected(Event &event);
+    void onLoggedOut(Event &event);
+    // The cover on top of the root, shown and opaque, as the backdrop of the entry screens.
+    void RaiseCover();
+    // The wizard in its welcome form (true) or list form, faded in at the stage's top left.
+    void ShowAddUser(bool welcomeForm);
+    // A new person list, faded in. Cancel is offered when `offerCancel` is set and a person of
+    // this account is current; the list is placed by `place` once built.
+    void ShowUserSelect(bool offerCancel, const std::function<void(Sprite *)> &place);
+    // After a login: centred horizontally by its back, 50 units below the top. After the
+    // wizard: centred on the stage.
+    void PlaceListBelowTop(Sprite *list);
+    void PlaceListCentred(Sprite *list);
+    void FillFooter();
+
     QPointer<Stage> m_stage;
     QPointer<Sprite> m_background;
     QPointer<Sprite> m_cover;
@@ -92,7 +149,13 @@ private:
     QPointer<StartupChain> m_chain;
     QPointer<DataManager> m_dataManager;
     QPointer<AnalyticsClient> m_analytics;
+    QPointer<KeyStore> m_keys;
+    QPointer<EULA> m_eula;
+    QPointer<WelcomeScreen> m_welcome;
+    QPointer<Sprite> m_userSelect;
+    QPointer<Sprite> m_addUser;
     QPointer<Sfx_btn> m_sfxBtn;
+    QPointer<MainInterface> m_mainInterface;
     qreal m_stageW = 0;
     qreal m_stageH = 0;
     bool m_initialised = false;

@@ -1,28 +1,34 @@
 #include "TimedMessage.h"
 
-#include "TextField.h"
 #include "Tween.h"
 
-TimedMessage::TimedMessage(TextField *field, QObject *owner) : QObject(owner), m_field(field)
+TimedMessage::TimedMessage(TextField *field, QObject *owner)
+    : QObject(owner)
+    , m_field(field)
 {
     if (m_field)
         m_field->setAlpha(0);
 }
 
-void TimedMessage::show(const QString &text, int ms)
+void TimedMessage::show(const QString &text, int ms, std::function<void()> faded)
 {
+    m_hold.reset();
+    m_faded = std::move(faded);
     if (!m_field)
         return;
     Tween::killTweensOf(m_field, "alpha");
     m_field->setText(text);
     m_field->setVisible(true);
     m_field->setAlpha(1);
-    m_hold = m_timers->startOneShot(ms, [this] { fade(); });
+    if (ms > 0)
+        m_hold = m_timers->startOneShot(ms, [this] { fade(); });
+    emit shown(text, ms);
 }
 
 void TimedMessage::clear()
 {
     m_hold.reset();
+    m_faded = nullptr;
     if (!m_field)
         return;
     Tween::killTweensOf(m_field, "alpha");
@@ -44,6 +50,9 @@ void TimedMessage::fade()
     m_hold.reset();
     if (!m_field)
         return;
-    Tween::to(m_field, "alpha", 0, kFadeMs)->setEasing(QEasingCurve::OutQuint);
+    Tween::to(m_field, "alpha", 0, kFadeMs)->setEasing(QEasingCurve::OutQuint)->onComplete(this, [this] {
+        if (auto done = std::exchange(m_faded, nullptr))
+            done();
+    });
     emit fadeStarted();
 }

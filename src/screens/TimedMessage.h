@@ -1,16 +1,17 @@
 // A status line that shows one message at a time: fully visible for the message's own time,
-// then faded out over one second with a strong ease-out. A new message replaces the one shown
-// (and its pending fade). Timers come from a TimerSource, so tests can run them in virtual time.
+// then faded out over one second with a strong ease-out; a message without a time (0) stays
+// until the next one. A new message replaces the one shown (and its pending fade). Timers come
+// from a TimerSource, so tests can read the times and run them in virtual time.
 #pragma once
 
+#include "TextField.h"
 #include "TimerSource.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
-
-class TextField;
 
 class TimedMessage : public QObject
 {
@@ -20,16 +21,20 @@ public:
 
     explicit TimedMessage(TextField *field, QObject *owner);
 
-    // Shows `text` as plain text for `ms`, then fades it.
-    void show(const QString &text, int ms);
+    // Shows `text` as plain text for `ms` (0: it stays), then fades it. `faded` runs once the
+    // fade has ended (not when a newer message replaced this one first).
+    void show(const QString &text, int ms, std::function<void()> faded = {});
     // Takes the message away at once.
     void clear();
     void setTimerSource(TimerSource *source) { m_timers = source ? source : &TimerSource::real(); }
 
     QString text() const;
     bool fading() const;
+    TextField *field() const { return m_field; }
 
 signals:
+    // A message was set, with its display time (0: it stays).
+    void shown(const QString &text, int ms);
     void fadeStarted();
 
 private:
@@ -38,4 +43,5 @@ private:
     QPointer<TextField> m_field;
     TimerSource *m_timers = &TimerSource::real();
     std::unique_ptr<TimerSource::Timer> m_hold;
+    std::function<void()> m_faded;
 };

@@ -24,7 +24,7 @@ private slots:
                                    << StartupChain::CHECKING_DATABASE;
         QTest::newRow("installed, nothing saved") << QStringLiteral("installed")
                                                   << QStringLiteral("the welcome screen is shown")
-                                                  << StartupChain::CHECKING_DATABASE;
+                                                  << QString(); // the welcome screen empties the cover
         QTest::newRow("damaged database") << QStringLiteral("damaged") << QStringLiteral("could not be opened")
                                           << DataManager::OPEN_FAILED;
     }

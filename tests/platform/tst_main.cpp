@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "Footer.h"
 #include "GlobalVarContainer.h"
+#include "Header.h"
 #include "Main.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -69,23 +70,26 @@ private slots:
         QVERIFY(qAbs(title->x() + title->width() / 2 - 300) < 0.5);
         QVERIFY(qAbs(title->y() + title->height() / 2 - 450) < 0.5);
 
-        // The footer above the cover, at the stage's width and bottom, still empty.
+        // The header, then the footer above the cover, at the stage's width and bottom, still empty.
+        QCOMPARE(main->childAt(2), main->header.data());
         Footer *footer = main->footer();
         QVERIFY(footer);
-        QCOMPARE(main->childAt(2), footer);
+        QCOMPARE(main->childAt(3), footer);
         QVERIFY(!footer->filled());
         QCOMPARE(footer->width(), 600.0);
         QVERIFY(GlobalVarContainer::FOOTER_HEIGHT > 20);
         QCOMPARE(GlobalVarContainer::FOOTER_HEIGHT, footer->height());
         QCOMPARE(footer->y() + footer->height(), 900.0);
 
-        // Later resizes re-lay, and never start a second start-up.
+        // Later resizes re-lay, and never start a second start-up; the interface height leaves
+        // room for the header bar, 50 units and the footer.
         Sprite *background = main->background();
+        const int children = main->numChildren();
         stage.resize(300, 500);
         QTRY_COMPARE(GlobalVarContainer::ScreenW, 300.0);
         QCOMPARE(GlobalVarContainer::ScreenH, 500.0);
         QCOMPARE(main->background(), background);
-        QCOMPARE(main->numChildren(), 3);
+        QCOMPARE(main->numChildren(), 4);
         QCOMPARE(chainStarts(), 1);
         QCOMPARE(main->background()->width(), 300.0);
         QCOMPARE(back->height(), 500.0);
@@ -98,7 +102,7 @@ private slots:
         QCOMPARE(footer->y() + footer->height(), 500.0);
         QCOMPARE(footer->stageWidth(), 300.0);
         QCOMPARE(footer->stageHeight(), 500.0);
-        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - 50 - footer->height());
+        QCOMPARE(GlobalVarContainer::INTERFACE_HEIGHT, 500.0 - main->header->BH() - 50 - footer->height());
     }
 
     void largeScreenAbove1800_data()

@@ -1,0 +1,4 @@
+#include <QtTest>
+class TestEntryGallery : public QObject { Q_OBJECT };
+QTEST_MAIN(TestEntryGallery)
+#include "tst_entrygallery.moc"
