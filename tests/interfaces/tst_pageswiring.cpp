@@ -1,0 +1,123 @@
+// The tabs and pages inside the real application shell: Main, the header's menu and the main
+// interface with the real readings list, carousel, blog, about tab, information pages and
+// resources page, against the real service. Reading screens still to come are stand-ins.
+#include "ShellScene.h"
+
+#include "AboutInterface.h"
+#include "BlogModule.h"
+#include "PageModule.h"
+#include "ReadingsInterface.h"
+#include "ReadingsSlider.h"
+#include "ResourceModule.h"
+
+class TestPagesWiring : public QObject
+{
+    Q_OBJECT
+
+    // Puts the built-in tabs and pages back over the stand-ins (the reading screens stay).
+    static void useRealPanels()
+    {
+        using K = MainInterfaceScreens::Kind;
+        for (K kind : {K::Blog, K::Readings, K::About})
+            MainInterfaceScreens::setMaker(kind, {});
+        MainInterfaceScreens::setPageMaker({});
+    }
+
+    // The scene's fresh storage has no database, so Main shows the licence agreement; the person
+    // is made current beside it. It is taken off as the flow takes it off once accepted.
+    static void clearEntryScreens(ShellScene &s)
+    {
+        for (const char *name : {"Eula_Popup", "Welcome_Screen"}) {
+            if (DisplayObject *node = ScenePath::find(s.stage.get(), QLatin1String(name))) {
+                while (node->parentObject() && node->parentObject() != s.main.get())
+                    node = node->parentObject();
+                s.main->RemoveMe(node);
+            }
+        }
+    }
+
+private slots:
+    void readingsCarouselAndAReading()
+    {
+        ShellScene s;
+        QVERIFY(s.startWithPerson(1080, 1920, {1}));
+        useRealPanels();
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
+        clearEntryScreens(s);
+        Stage *stage = s.stage.get();
+        QVERIFY(s.chooseRow("Reports & Charts"));
+        auto *list = qobject_cast<ReadingsInterface *>(s.mainInterface()->CurrInterface());
+        QVERIFY(list);
+        QVERIFY(SceneInput::waitFor([&] { return list->alpha() == 1; }, 3000));
+        QCOMPARE(list->y(), s.mainInterface()->H_Height());
+        QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_0"));
+        ReadingsSlider *slider = list->slider();
+        QCOMPARE(slider->parentObject(), s.main.get());
+        QVERIFY(SceneInput::tap(stage, "ReadingsSlider/Reading_Slide/btn_go"));
+        // The reading opens above the carousel; closing it shows the carousel at slide 0.
+        DisplayObject *profile = SceneInput::waitForPart(stage, "ProfileModule", 2000);
+        QVERIFY(profile);
+        QCOMPARE(StandInScreen::calls.value("ProfileModule/LoadProfile"), 1);
+        QVERIFY(s.main->childIndex(profile) > s.main->childIndex(slider));
+        QVERIFY(SceneInput::tap(stage, "ProfileModule/btn_close"));
+        QVERIFY(SceneInput::waitGone(stage, "ProfileModule", 2000));
+        QVERIFY(slider->isOnStage());
+        QCOMPARE(slider->CURR_SLIDE, 0);
+        QVERIFY(ScenePath::isVisible(slider->slide(0)->findPart("Reading_Slide/btn_go"), stage));
+        // A reading whose screen is not built yet opens nothing and leaves the carousel.
+        QVERIFY(SceneInput::tapText(stage, "tap to close"));
+        QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_1"));
+        QVERIFY(SceneInput::tap(stage, "ReadingsSlider/Reading_Slide/btn_go"));
+        QCOMPARE(slider->SELECTED, 2);
+        QVERIFY(s.logged("reading 2"));
+        QVERIFY(!s.mainInterface()->CurrModule());
+    }
+
+    void blogAboutPagesAndResources()
+    {
+        ShellScene s;
+        QVERIFY(s.startWithPerson(1280, 800));
+        useRealPanels();
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
+        clearEntryScreens(s);
+        Stage *stage = s.stage.get();
+        auto *blog = qobject_cast<BlogModule *>(s.mainInterface()->blogModule());
+        QVERIFY(blog);
+        QVERIFY(SceneInput::waitFor([&] { return blog->replyRead(); }, 10000));
+        QVERIFY(s.chooseRow("Blog"));
+        QVERIFY(SceneInput::waitFor([&] { return blog->alpha() == 1; }, 3000));
+        QCOMPARE(blog->TotPosts, 5);
+        QVERIFY(SceneInput::tap(stage, "Blog_Post_Module/btn_next"));
+        QCOMPARE(blog->CurrPost, 1);
+        // Back to the blog later: the same posts, no second request.
+        QVERIFY(s.chooseRow("About"));
+        auto *about = qobject_cast<AboutInterface *>(s.mainInterface()->CurrInterface());
+        QVERIFY(about);
+        QVERIFY(about->textField()->text().startsWith(QStringLiteral("Corvane v1.0")));
+        QVERIFY(SceneInput::tap(stage, "AboutInterface/about_btn_3"));
+        QCOMPARE(about->shownPage(), 8);
+        QVERIFY(s.chooseRow("Blog"));
+        QCOMPARE(s.mainInterface()->blogModule(), blog);
+        QCOMPARE(blog->CurrPost, 1);
+        // The footer's Privacy Policy opens the real page 3 over everything.
+        QVERIFY(SceneInput::tapText(stage, "Privacy Policy"));
+        auto *page = qobject_cast<PageModule *>(s.mainInterface()->pageModule());
+        QVERIFY(page);
+        QCOMPARE(page->pageNum, 3);
+        QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
+        QVERIFY(SceneInput::tap(stage, "Page_Module/btn_close"));
+        QVERIFY(SceneInput::waitGone(stage, "Page_Module", 2000));
+        // The resources page opens as a reading screen and closes through the common close.
+        s.mainInterface()->ShowResourcePage();
+        auto *resources = qobject_cast<ResourceModule *>(s.mainInterface()->CurrModule());
+        QVERIFY(resources);
+        QCOMPARE(s.main->childIndex(resources), s.main->numChildren() - 1);
+        QVERIFY(!s.mainInterface()->IS_WEB_MOD());
+        QVERIFY(SceneInput::tap(stage, "Resource_Page/btn_close"));
+        QVERIFY(SceneInput::waitGone(stage, "Resource_Page", 2000));
+        QVERIFY(!s.mainInterface()->CurrModule());
+    }
+};
+
+QTEST_MAIN(TestPagesWiring)
+#include "tst_pageswiring.moc"
