@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kReadingsGroup = 1;
-constexpr quint32 kPaper = 0xFAF8FF;
 // Room for a row's title between its start and the chevron, in the row's design units.
 constexpr qreal kTitleRoom = 440;
 
@@ -25,9 +24,10 @@ ReadingsInterface::ReadingsInterface(DisplayObject *parent) : Sprite(parent)
     const qreal W = GlobalVarContainer::ScreenW;
     const qreal visibleH = GlobalVarContainer::INTERFACE_HEIGHT;
 
-    Sprite *back = LayoutAsset::create(QStringLiteral("BtnBlack"), this);
+    // The plain white rectangle rather than the black one tinted: a tint is an effect drawn
+    // again on every frame of a scroll.
+    Sprite *back = LayoutAsset::create(QStringLiteral("BtnWhite"), this);
     back->setObjectName(QStringLiteral("back"));
-    back->setTint(QColor(QRgb(kPaper)));
     back->setWidth(W);
     back->setHeight(visibleH);
 
@@ -64,6 +64,8 @@ ReadingsInterface::ReadingsInterface(DisplayObject *parent) : Sprite(parent)
         row->setPos(2, y);
         y += row->height();
         row->addEventListener(MouseEvent::CLICK, this, &ReadingsInterface::onRowTap);
+        // Scrolling moves pictures of the rows; their drawing is never redone while they move.
+        row->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         m_rows << row;
     }
 
