@@ -95,8 +95,9 @@ void ReadingsSlider::BuildSlide(int i, const MenuEntry &entry)
     slide->graphics().endFill();
 
     Sprite *art = LayoutAsset::create(QStringLiteral("Reading_Slide"), slide);
-    if (TextField *t = art->textPart(QStringLiteral("title_txt")))
-        t->setText(entry.ititle);
+    TextField *title = art->textPart(QStringLiteral("title_txt"));
+    if (title)
+        title->setText(entry.ititle);
     if (TextField *t = art->textPart(QStringLiteral("icon_txt"))) {
         t->setDefaultTextFormat(t->defaultTextFormat().withLetterSpacing(-36));
         t->setText(entry.icon);
@@ -104,6 +105,12 @@ void ReadingsSlider::BuildSlide(int i, const MenuEntry &entry)
     TextField *desc = art->textPart(QStringLiteral("desc_txt"));
     if (desc)
         desc->setHtmlText(entry.desc);
+    // A title of two lines pushes the rule and the description down.
+    DisplayObject *rule = art->part(QStringLiteral("rule"));
+    if (title && rule && desc) {
+        rule->setY(bottomOf(title) + 12);
+        desc->setY(bottomOf(rule) + 20);
+    }
     TextField *mssg = art->textPart(QStringLiteral("mssg_txt"));
     DisplayObject *go = art->part(QStringLiteral("btn_go"));
     const bool tabletOnly = entry.id == kTabletOnlyId;
