@@ -2,6 +2,8 @@
 
 #include "Btn_CloseModule.h"
 #include "GlobalVarContainer.h"
+#include "LinkOpener.h"
+#include "Main.h"
 #include "Sprite.h"
 #include "TextField.h"
 
@@ -37,4 +39,36 @@ PageChrome PageChrome::build(Sprite *page, const QString &title)
     }
     chrome.headerBottom = header->y() + header->height();
     return chrome;
+}
+
+ScrollBinding *PageChrome::ScrollText(Sprite *page, TextField *text, PScroller *bar, const QString &html,
+                                      qreal left, qreal top, qreal width, qreal visible)
+{
+    const qreal W = GlobalVarContainer::ScreenW;
+    const qreal barX = qMin(left + width + 10, W - bar->width() - 4);
+    bar->setPos(barX, top);
+    if (!text)
+        return nullptr;
+    text->setPos(left, top);
+    text->setWidth(qMin(width, barX - 10 - left));
+    text->setHtmlText(html);
+    text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    LinkOpener::arm(text);
+    auto *mask = new Sprite(page);
+    mask->setObjectName(QStringLiteral("text_mask"));
+    mask->graphics().beginFill(0x000000);
+    mask->graphics().drawRect(0, top, W, visible);
+    mask->graphics().endFill();
+    text->setMask(mask);
+    auto *binding = new ScrollBinding(bar, text, top);
+    // The box, not the masked height: how tall the text itself is.
+    binding->setOverflow(text->boxHeight() - visible);
+    return binding;
+}
+
+void PageChrome::Track(bool present, const QString &name)
+{
+    if (present)
+        if (Main *main = GlobalVarContainer::MainBase)
+            main->TrackPage(name);
 }

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include "Btn_CloseModule.h"
+#include "PScroller.h"
+#include "ScrollBinding.h"
+#include "TextField.h"
 class Sprite;
 
 struct PageChrome
@@ -21,4 +24,14 @@ struct PageChrome
 
     // `page` holds the parts back, header and header/title_txt.
     static PageChrome build(Sprite *page, const QString &title);
+
+    // The page's scrolling text: `html` in `text` at (left, top), `width` wide, seen through a
+    // mask `visible` high, with `bar` 10 pixels to its right (the text narrows where the bar
+    // would leave the stage) shown only when the text is taller; its links open in the system
+    // browser. The binding that scrolls it.
+    static ScrollBinding *ScrollText(Sprite *page, TextField *text, PScroller *bar, const QString &html,
+                                     qreal left, qreal top, qreal width, qreal visible);
+
+    // The page view `name` through Main, when the page was sent (`present`).
+    static void Track(bool present, const QString &name);
 };

@@ -4,8 +4,6 @@
 #include "GlobalVarContainer.h"
 #include "InfoPages.h"
 #include "LayoutAsset.h"
-#include "LinkOpener.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "PageChrome.h"
 
@@ -29,29 +27,10 @@ ResourceModule::ResourceModule(DisplayObject *parent) : Sprite(parent)
     const qreal left = (W - textW) / 2;
     m_scroller = new PScroller(m_visible, this);
     m_scroller->setObjectName(QStringLiteral("pScroller"));
-    const qreal barX = qMin(left + textW + 10, W - m_scroller->width() - 4);
-    m_scroller->setPos(barX, m_top);
-
     m_text = textPart(QStringLiteral("title_txt"));
-    if (m_text) {
-        m_text->setPos(left, m_top);
-        m_text->setWidth(qMin(textW, barX - 10 - left));
-        m_text->setHtmlText(InfoPages::body(kPage));
-        m_text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        LinkOpener::arm(m_text);
-        auto *mask = new Sprite(this);
-        mask->setObjectName(QStringLiteral("text_mask"));
-        mask->graphics().beginFill(0x000000);
-        mask->graphics().drawRect(0, m_top, W, m_visible);
-        mask->graphics().endFill();
-        m_text->setMask(mask);
-        m_binding = new ScrollBinding(m_scroller, m_text, m_top);
-        m_binding->setOverflow(m_text->boxHeight() - m_visible);
-    }
+    m_binding = PageChrome::ScrollText(this, m_text, m_scroller, InfoPages::body(kPage), left, m_top, textW, m_visible);
 
-    if (InfoPages::record(kPage))
-        if (Main *main = GlobalVarContainer::MainBase)
-            main->TrackPage(QStringLiteral("Resources"));
+    PageChrome::Track(InfoPages::record(kPage), QStringLiteral("Resources"));
 }
 
 void ResourceModule::onClose(Event &)
