@@ -197,6 +197,9 @@ void UserSelectScreen::ArmScrolling()
     m_holder->addEventListener(MouseEvent::MOUSE_DOWN, this, &UserSelectScreen::onHolderPress);
     m_holder->addEventListener(MouseEvent::MOUSE_UP, this, &UserSelectScreen::onHolderRelease);
     m_holder->addEventListener(MouseEvent::ROLL_OUT, this, &UserSelectScreen::onHolderRelease);
+    // The mouse wheel scrolls the list while the pointer is over the rows.
+    m_holder->addEventListener(MouseEvent::ROLL_OVER, this, [this](Event &) { m_scroller->ACTIVE = true; }, "wheel-on");
+    m_holder->addEventListener(MouseEvent::ROLL_OUT, this, [this](Event &) { m_scroller->ACTIVE = false; }, "wheel-off");
 }
 
 void UserSelectScreen::onGetScroll(Event &)

@@ -5,7 +5,10 @@
 // unreachable request, both return forms, and pictures of every page and of the picker.
 #include "AddUserScreen.h"
 #include "ScreenTestStage.h"
+#include "SystemBrowser.h"
 #include "TextField.h"
+#include "LocalHttpServer.h"
+#include "Settings.h"
 #include "VirtualTimerSource.h"
 
 namespace {
@@ -428,6 +431,58 @@ private slots:
         QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
         QVERIFY2(SceneInput::waitFor([&] { return added == 1; }), qPrintable(wizard->message()->text()));
         QCOMPARE(svc.app("get_users", PeopleService::login(email, kPass)).items().size(), 1);
+    }
+
+    void aPeopleReplyWithoutDataIsNoList()
+    {
+        // A peer that says "success" to everything: the add counts, but its people reply has
+        // no `data` element, so the list stays as it was and nothing is announced.
+        LocalHttpServer peer;
+        QVERIFY(peer.listen());
+        peer.serve("/admin/app_admin.php", {200, "text/plain", "success"});
+        qputenv("CORVANE_SERVICE_BASE_ADDRESS", peer.url("/admin/").toUtf8());
+        Settings::reload();
+        PhpUtility::ReadSettings();
+        GlobalVarContainer::ACCOUNT_EMAIL = "peer@example.org";
+        GlobalVarContainer::ACCOUNT_PASSWORD = kPass;
+        auto kept = std::make_shared<PersonRecord>(PersonRecord{{"user_name", "kept"}});
+        GlobalVarContainer::USERS_ARRAY = {kept};
+
+        t.open(1080, 1920);
+        auto *wizard = new AddUserScreen(false, t.root);
+        int added = 0;
+        wizard->addEventListener(CV_Event::USER_ADDED, t.root, [&](Event &) { ++added; });
+        fill({"pia", "Pia", "", "Moss", "Pia", "3", "1999"});
+        QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
+        QVERIFY(SceneInput::waitForText(stage(), "Cannot reach the Corvane service."));
+        QCOMPARE(peer.requests, 2); // add_user, then get_users
+        QCOMPARE(added, 0);
+        QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 1);
+        QCOMPARE(GlobalVarContainer::USERS_ARRAY.first(), kept);
+        QVERIFY(ScenePath::find(stage(), "AddUser_Screen/btn_return"));
+
+        // The person went in already: a new submission only asks for the people again.
+        QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
+        QVERIFY(SceneInput::waitFor([&] { return peer.requests == 3 && ScenePath::find(stage(), "AddUser_Screen/btn_submit"); }));
+        SceneInput::spin(100);
+        QCOMPARE(peer.requests, 3);
+        QCOMPARE(added, 0);
+        svc.service.useForClient();
+    }
+
+    void instructionsOpenTheHelpPageOnEachPage()
+    {
+        SystemBrowser::setOpener([](const QUrl &) { return true; });
+        SystemBrowser::resetRequests();
+        t.open(1280, 800);
+        new AddUserScreen(true, t.root);
+        for (int page = 0; page < 3; ++page) {
+            QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_instructions"));
+            QCOMPARE(SystemBrowser::requestCount(), page + 1);
+            QCOMPARE(SystemBrowser::lastRequest().toString(), Settings::value(Settings::PAGE_NAME_REGISTRATION_HELP));
+            next();
+        }
+        SystemBrowser::setOpener({});
     }
 
     void returnButtonHandsOverInBothForms_data()

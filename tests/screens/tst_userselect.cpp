@@ -3,6 +3,8 @@
 // USER, Cancel offered only for a current person of this account, finger and thumb scrolling
 // through the scroll bar, and pictures of the list at a phone and a desktop size.
 #include "ScreenTestStage.h"
+
+#include <QWheelEvent>
 #include "TextField.h"
 #include "Tween.h"
 #include "User.h"
@@ -182,19 +184,21 @@ private slots:
         QVERIFY(screen->scrolls());
         PScroller *bar = screen->scroller();
         QVERIFY(ScenePath::find(stage, "SelectUser_Screen/PageScroller/scroller"));
-        // Rows below the visible list are masked away; everything else lies inside the stage.
-        QStringList outside = ScenePath::partsOutsideStage(stage, screen).filter(QRegularExpression("^((?!user_holder).)*$"));
+        // Rows below the visible list are masked away; everything shown lies inside the stage.
+        QStringList outside = ScenePath::partsOutsideStage(stage, screen);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
         for (DisplayObject *row : screen->rows())
             QVERIFY(row->boundsIn(nullptr).right() <= screen->scroller()->boundsIn(nullptr).left());
         QVERIFY(screen->scroller()->boundsIn(nullptr).right() <= w);
-        // Rows masked away may lie under Cancel; the visible list ends above it.
+        // The part of a row that the mask cuts away may lie under Cancel; the visible list
+        // ends above it.
         const QStringList overlaps = ScenePath::overlappingButtons(stage, screen).filter(QRegularExpression("^((?!user_holder).)*$"));
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(", ")));
         QVERIFY(screen->listTop() + screen->visibleHeight() < ScenePath::find(stage, "SelectUser_Screen/btn_cancel")->boundsIn(nullptr).top());
         // The long name shrinks to its row.
-        TextField *longName = qobject_cast<TextField *>(ScenePath::findText(stage, kLongName));
+        TextField *longName = screen->rows().at(3)->textPart("uname_txt");
         QVERIFY(longName);
+        QCOMPARE(longName->text(), kLongName);
         QVERIFY(longName->boundsIn(nullptr).right() <= screen->rows().at(3)->boundsIn(nullptr).right());
         QVERIFY(t.shot(QStringLiteral("list_many_%1x%2").arg(w).arg(h)));
         const qreal overflow = bar->Xtra();
@@ -218,6 +222,23 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt == qRound64(overflow) && !Tween::isTweening(screen->holder(), "y"); }));
         QVERIFY(qAbs(last->boundsIn(nullptr).bottom() - (screen->listTop() + screen->visibleHeight())) <= 1);
         QVERIFY(t.shot(QStringLiteral("list_many_scrolled_%1x%2").arg(w).arg(h)));
+
+        // The wheel over the rows scrolls back up; beside the rows it does nothing.
+        auto wheelAt = [&](const QPointF &at, int notches) {
+            QTest::mouseMove(stage->viewport(), at.toPoint());
+            QWheelEvent e(at, stage->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(stage->viewport(), &e);
+        };
+        const qreal before = bar->ScrollAmnt;
+        wheelAt(QPointF(w - 5, h / 2.0), 2);
+        QCOMPARE(bar->ScrollAmnt, before);
+        const QPointF overRows(w * 0.4, screen->listTop() + screen->visibleHeight() / 2);
+        wheelAt(overRows, 2);
+        QVERIFY(bar->ScrollAmnt < before);
+        QVERIFY(SceneInput::waitFor([&] { return qAbs(screen->listTop() - screen->holder()->y() - bar->ScrollAmnt) < 0.5; }));
+        wheelAt(overRows, -2);
+        QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt == qRound64(overflow) && !Tween::isTweening(screen->holder(), "y"); }));
 
         // A plain tap on a row still chooses it.
         QVERIFY(SceneInput::tapText(stage, "person23"));

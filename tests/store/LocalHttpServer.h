@@ -1,6 +1,7 @@
 // A small HTTP/1.1 server on a free loopback port for tests: answers each request with the
 // body registered for its path (404 otherwise), or, when silent, accepts connections and never
-// answers. Counts the requests and connections it saw.
+// answers. An answer registered for a path without a query also serves that path with any
+// query. Counts the requests and connections it saw.
 #pragma once
 
 #include <QByteArray>
@@ -70,7 +71,9 @@ private:
         if (silent)
             return;
         const QByteArray path = line.value(1);
-        const Answer answer = m_answers.value(path, Answer{404, "text/plain", "not found"});
+        // An answer registered for the path without its query serves every query.
+        const Answer missing{404, "text/plain", "not found"};
+        const Answer answer = m_answers.value(path, m_answers.value(path.left(path.indexOf('?')), missing));
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: "
             + answer.contentType + "\r\nContent-Length: " + QByteArray::number(answer.body.size())
             + "\r\nConnection: close\r\n\r\n";
