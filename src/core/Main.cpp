@@ -46,11 +46,11 @@ void Main::onSetStageSize(Event &)
         GlobalVarContainer::LARGE_SCREEN = true; // never cleared again
     if (!m_initialised)
         init();
-    // The header re-lays itself (and recomputes HEADER_HEIGHT); the footer keeps to the
-    // stage's width and bottom.
+    // The footer keeps to the stage's width and bottom (FOOTER_HEIGHT); the header re-lays
+    // itself after it, so its menu fits above the footer, and recomputes HEADER_HEIGHT.
+    PlaceFooter();
     if (header)
         header->FixHeader();
-    PlaceFooter();
 }
 
 void Main::init()

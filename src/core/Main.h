@@ -1,7 +1,9 @@
 // The application's root display object. It sets up the stage, waits for the first stage
-// resize, then initialises the application (sizes, background, loading cover) and keeps the
-// stage-size fields and the cover's layout current on every later resize. Screens reach it as
-// GlobalVarContainer::MainBase for the small screen-flow operations below.
+// resize, then initialises the application (sizes, background, loading cover, header, footer),
+// keeps the stage-size fields and the layout current on every later resize, and conducts the
+// screen flow: licence agreement, automatic login, welcome screen, person list and wizard, up
+// to the person who becomes current; logout and person switch. Screens reach it as
+// GlobalVarContainer::MainBase for the screen-flow operations below.
 #pragma once
 
 #include "DataManager.h"
@@ -9,8 +11,8 @@
 #include "Header.h"
 #include "KeyStore.h"
 #include "Sprite.h"
-#include "StartupChain.h"
 #include "ScreenFlow.h"
+#include "StartupChain.h"
 #include "StartupDecisions.h"
 #include "WelcomeScreen.h"
 

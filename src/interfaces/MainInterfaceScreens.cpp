@@ -2,6 +2,7 @@
 
 #include "AboutInterface.h"
 #include "BlogModule.h"
+#include "DailyInterface.h"
 #include "GlobalVarContainer.h"
 #include "PageModule.h"
 #include "ReadingsInterface.h"
@@ -34,13 +35,14 @@ Replacements &replacements()
 ScreenHandle MainInterfaceScreens::builtIn(Kind kind)
 {
     switch (kind) {
+    case Kind::HomeTab:
+        return ScreenHandle::of(new DailyInterface, &DailyInterface::SetupInterface);
     case Kind::Blog:
         return ScreenHandle::of(new BlogModule(GlobalVarContainer::INTERFACE_HEIGHT), &BlogModule::init);
     case Kind::Readings:
         return ScreenHandle::of(new ReadingsInterface);
     case Kind::About:
         return ScreenHandle::of(new AboutInterface);
-    case Kind::HomeTab:  // DailyInterface, started by its SetupInterface
     case Kind::Accounts: // AccountInterface
         break;
     }

@@ -80,20 +80,8 @@ void EULA::LabelButton(DisplayObject *button, const QString &label)
 
 void EULA::Arm(bool accept, bool decline)
 {
-    if (m_accept) {
-        if (accept)
-            m_accept->addEventListener(MouseEvent::CLICK, this, &EULA::onAccept);
-        else
-            m_accept->removeEventListener(MouseEvent::CLICK, this, &EULA::onAccept);
-        m_accept->setButtonMode(accept);
-    }
-    if (m_decline) {
-        if (decline)
-            m_decline->addEventListener(MouseEvent::CLICK, this, &EULA::onDecline);
-        else
-            m_decline->removeEventListener(MouseEvent::CLICK, this, &EULA::onDecline);
-        m_decline->setButtonMode(decline);
-    }
+    ScreenButtons::arm(m_accept, this, &EULA::onAccept, accept);
+    ScreenButtons::arm(m_decline, this, &EULA::onDecline, decline);
 }
 
 void EULA::onAccept(Event &)
@@ -124,7 +112,8 @@ void EULA::BindScroller()
     m_scroller->setScale(fit);
     m_scroller->SetSize(mark->height() / fit);
     m_scroller->setPos(mark->x(), mark->y());
-    const qreal overflow = m_desc->height() - (window->y() + window->height() - m_descTop);
+    // The text's whole height (its box), not the part its window shows.
+    const qreal overflow = m_desc->boxHeight() * m_desc->scaleY() - (window->y() + window->height() - m_descTop);
     if (overflow <= 0) {
         m_scroller->setVisible(false);
         return;

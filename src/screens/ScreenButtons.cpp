@@ -28,7 +28,6 @@ void showArmed(DisplayObject *button, bool armed)
     if (!button)
         return;
     button->setAlpha(armed ? 1.0 : 0.4);
-    button->setButtonMode(armed);
 }
 
 } // namespace ScreenButtons

@@ -71,16 +71,10 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
     for (DisplayObject *b : {m_login.data(), m_register.data(), m_forgot.data(), m_saveBox.data(), m_passToggle.data()})
         ScreenButtons::prepare(b);
     ArmEntry(true);
-    if (m_forgot)
-        m_forgot->addEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onForgot);
-    if (m_saveBox) {
-        m_saveBox->gotoAndStop(1);
-        m_saveBox->addEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onSaveBox);
-    }
-    if (m_passToggle) {
-        m_passToggle->gotoAndStop(1);
-        m_passToggle->addEventListener(MouseEvent::MOUSE_DOWN, this, &WelcomeScreen::onTogglePassword);
-    }
+    ScreenButtons::arm(m_forgot, this, &WelcomeScreen::onForgot, true);
+    ScreenButtons::arm(m_saveBox, this, &WelcomeScreen::onSaveBox, true);
+    // The toggle flips on the press itself, without waiting for the release.
+    ScreenButtons::arm(m_passToggle, this, &WelcomeScreen::onTogglePassword, true, MouseEvent::MOUSE_DOWN);
     if (m_passField)
         m_passField->setDisplayAsPassword(true);
 
@@ -120,16 +114,11 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
 
 void WelcomeScreen::ArmEntry(bool on)
 {
-    for (DisplayObject *b : {m_login.data(), m_register.data()}) {
-        if (!b)
-            continue;
-        ScreenButtons::showArmed(b, on);
-        const auto handler = b == m_login ? &WelcomeScreen::onLogin : &WelcomeScreen::onRegister;
-        if (on)
-            b->addEventListener(MouseEvent::CLICK, this, handler);
-        else
-            b->removeEventListener(MouseEvent::CLICK, this, handler);
-    }
+    m_entryArmed = on;
+    ScreenButtons::arm(m_login, this, &WelcomeScreen::onLogin, on);
+    ScreenButtons::arm(m_register, this, &WelcomeScreen::onRegister, on);
+    ScreenButtons::showArmed(m_login, on);
+    ScreenButtons::showArmed(m_register, on);
 }
 
 bool WelcomeScreen::CheckLoginInfo()
@@ -316,6 +305,7 @@ void WelcomeScreen::onForgot(Event &)
         return;
     addChild(m_cover);
     addChild(m_popup);
+    BlockScreen(true);
     if (m_popupStatus)
         m_popupStatus->clear();
     ArmPopup(true);
@@ -323,18 +313,12 @@ void WelcomeScreen::onForgot(Event &)
 
 void WelcomeScreen::ArmPopup(bool on)
 {
-    m_popupArmed = on;
     DisplayObject *cancel = m_popup->findPart(QStringLiteral("btn_cancel"));
     DisplayObject *submit = m_popup->findPart(QStringLiteral("btn_submit"));
+    ScreenButtons::arm(cancel, this, &WelcomeScreen::onPopupCancel, on);
+    ScreenButtons::arm(submit, this, &WelcomeScreen::onPopupSubmit, on);
     ScreenButtons::showArmed(cancel, on);
     ScreenButtons::showArmed(submit, on);
-    if (on) {
-        cancel->addEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onPopupCancel);
-        submit->addEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onPopupSubmit);
-    } else {
-        cancel->removeEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onPopupCancel);
-        submit->removeEventListener(MouseEvent::CLICK, this, &WelcomeScreen::onPopupSubmit);
-    }
 }
 
 void WelcomeScreen::onPopupCancel(Event &)
@@ -351,6 +335,18 @@ void WelcomeScreen::ClosePopup()
         m_popupEmail->setText(QString());
     if (m_cover->parentObject() == this)
         removeChild(m_cover);
+    BlockScreen(false);
+}
+
+void WelcomeScreen::BlockScreen(bool blocked)
+{
+    // Under the cover the screen's controls take no taps, so they show no hand cursor either.
+    for (DisplayObject *b : {m_forgot.data(), m_saveBox.data(), m_passToggle.data()})
+        if (b)
+            b->setButtonMode(!blocked);
+    for (DisplayObject *b : {m_login.data(), m_register.data()})
+        if (b)
+            b->setButtonMode(!blocked && m_entryArmed);
 }
 
 void WelcomeScreen::onPopupSubmit(Event &)

@@ -79,6 +79,7 @@ private:
     void onPopupSubmit(Event &);
     void onResetReply(Event &);
     void ClosePopup();
+    void BlockScreen(bool blocked);
 
     void Show(const Message &m);
     void ShowInPopup(const Message &m, std::function<void()> faded = {});
@@ -98,6 +99,6 @@ private:
     QPointer<Sprite> m_popup;
     QPointer<TextField> m_popupEmail;
     QPointer<TimedMessage> m_popupStatus;
-    bool m_popupArmed = false;
+    bool m_entryArmed = false;
     bool m_accepted = false;
 };

@@ -141,18 +141,20 @@ void Header::Layout()
     GlobalVarContainer::HEADER_HEIGHT = m_dropY;
 
     // 6. The menu: half the stage width, against the right edge, parked behind the header.
-    // A stage too low for the whole menu below the header gets a smaller menu, so that every
-    // row (Log Out among them) stays within reach.
+    // A stage too low for the whole menu between the header and the footer gets a smaller
+    // menu, so that every row (Log Out among them) stays within reach and clear of the footer.
     if (m_menu) {
         Tween::killTweensOf(m_menu, "y");
         m_menu->setScale(1);
         const qreal menuW = m_menu->width();
         const qreal menuH = m_menu->height();
+        const qreal room = stageH - m_dropY - GlobalVarContainer::FOOTER_HEIGHT;
         qreal scale = menuW > 0 ? stageW / 2 / menuW : 1;
-        if (stageH > m_dropY && menuH * scale > stageH - m_dropY)
-            scale = (stageH - m_dropY) / menuH;
+        if (room > 0 && menuH * scale > room)
+            scale = room / menuH;
         m_menu->setScale(scale);
         m_menu->setPos(stageW - m_menu->width(), parkedY());
+        m_menu->setVisible(false); // parked: out of sight and out of reach
     }
 
     // 7. The rule lines at the bottom of the bar and of the header.
@@ -274,11 +276,16 @@ void Header::onMenuPress(Event &)
 void Header::SlideMenuUp()
 {
     m_menu->RemoveEvents();
-    Tween::to(m_menu, "y", parkedY(), kSlideMs);
+    QPointer<DropMenu> menu = m_menu;
+    Tween::to(m_menu, "y", parkedY(), kSlideMs)->onComplete(this, [menu] {
+        if (menu)
+            menu->setVisible(false);
+    });
 }
 
 void Header::SlideMenuDown()
 {
+    m_menu->setVisible(true);
     QPointer<DropMenu> menu = m_menu;
     Tween::to(m_menu, "y", m_dropY, kSlideMs)->onComplete(this, [this, menu] {
         if (!menu)

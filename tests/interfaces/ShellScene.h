@@ -1,7 +1,8 @@
 // The real Main on a real stage against the real corvane-service, with a signed-up account and
-// its person, for the suites of the header and the main interface: the person becomes current
-// as the automatic login makes it (the people reply parsed, a User built from its first
-// record, SetupHeader of the header), and every step after that goes by taps.
+// its people, for the suites of the header and the main interface. The application starts on a
+// first run: the licence agreement is accepted, the account signs in on the welcome screen and
+// a person is tapped in the person list, so a person becomes current as a user makes it; every
+// step after that goes by taps as well.
 #pragma once
 
 #include "DebugLog.h"
@@ -10,6 +11,7 @@
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "Main.h"
+#include "MemoryKeyStore.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
 #include "SceneInput.h"
@@ -24,7 +26,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,9 +88,11 @@ inline QList<FieldList> twoPeople()
 struct ShellScene
 {
     QTemporaryDir storage;
+    MemoryKeyStore keys; // the machine's protected store, for the saved login
     ServiceProcess service;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<Main> main; // goes before the stage it is on
+    QStringList userNames;
     QString email = QStringLiteral("ann@example.org");
     QString password = QStringLiteral("sesame-1");
 
@@ -105,6 +108,7 @@ struct ShellScene
         stage.reset();
         MainInterfaceScreens::reset();
         SystemBrowser::setOpener({});
+        qunsetenv("CORVANE_STORAGE_DIR");
     }
 
     // Fresh state, the service (shipped content or `content`), the browser replaced by a
@@ -126,8 +130,13 @@ struct ShellScene
         stage = std::make_unique<Stage>();
         stage->resize(w, h);
         main = std::make_unique<Main>(stage.get());
+        main->setKeyStore(&keys);
         stage->show();
-        return SceneInput::waitFor([this] { return main->initialised() && main->header; });
+        // A first run: the licence agreement, accepted, then the welcome screen.
+        if (!SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 15000)
+            || !SceneInput::tapText(stage.get(), QStringLiteral("I ACCEPT")))
+            return false;
+        return SceneInput::waitForPart(stage.get(), QStringLiteral("Welcome_Screen/btn_login"), 15000);
     }
 
     // A w x h scene with the stand-ins plugged in (and `readings` among the reading screens)
@@ -143,7 +152,7 @@ struct ShellScene
         return makeCurrent(0);
     }
 
-    // An account with people; their ids in order.
+    // An account with people, in order.
     bool signUp(const QList<FieldList> &people)
     {
         using namespace ShellFixture;
@@ -152,28 +161,43 @@ struct ShellScene
         for (const FieldList &p : people) {
             if (!service.post(kApp, FieldList{{"ui", "add_user"}} + login(email, password) + p).isWord("success"))
                 return false;
+            for (const auto &[key, value] : p)
+                if (key == QLatin1String("user_name"))
+                    userNames << value;
         }
         return true;
     }
 
-    // Person `index` of the account becomes current, as the automatic login makes it.
+    // Person `index` of the account becomes current as a user makes it: signed in on the
+    // welcome screen when it shows, then tapped in the person list.
     bool makeCurrent(int index = 0)
     {
-        using namespace ShellFixture;
-        const ServiceAnswer people = service.post(kApp, FieldList{{"ui", "get_users"}} + login(email, password));
-        QDomDocument doc;
-        if (!doc.setContent(people.body))
+        Stage *st = stage.get();
+        QPointer<MainInterface> before = mainInterface();
+        if (ScenePath::find(st, QStringLiteral("Welcome_Screen/btn_login"))) {
+            if (!typeInto(QStringLiteral("Welcome_Screen/email_txt"), email)
+                || !typeInto(QStringLiteral("Welcome_Screen/pass_txt"), password)
+                || !SceneInput::tap(st, QStringLiteral("Welcome_Screen/btn_login")))
+                return false;
+        }
+        if (!SceneInput::waitForPart(st, QStringLiteral("SelectUser_Screen"), 15000)
+            || !SceneInput::waitFor([&] { return ScenePath::findText(st, userNames.value(index)); })
+            || !SceneInput::tapText(st, userNames.value(index)))
             return false;
-        GlobalVarContainer::ACCOUNT_EMAIL = email;
-        GlobalVarContainer::ACCOUNT_PASSWORD = password;
-        GlobalVarContainer::ParseUsers(doc);
-        if (index >= GlobalVarContainer::USERS_ARRAY.size())
+        // The list and the cover fade out; the new main interface stands under the header.
+        return SceneInput::waitFor([&] { return mainInterface() && mainInterface() != before.data(); })
+            && SceneInput::waitGone(st, QStringLiteral("SelectUser_Screen"), 5000)
+            && SceneInput::waitFor([this] { return !main->cover() || !main->cover()->isVisible(); }, 5000);
+    }
+
+    bool typeInto(const QString &path, const QString &text)
+    {
+        if (!SceneInput::tap(stage.get(), path))
             return false;
-        if (main->footer())
-            main->footer()->init(); // as the automatic login fills it
-        User::Create(*GlobalVarContainer::USERS_ARRAY.at(index));
-        main->header->SetupHeader();
-        return mainInterface() != nullptr;
+        SceneInput::key(stage.get(), QStringLiteral("SelectAll"));
+        SceneInput::key(stage.get(), QStringLiteral("Backspace"));
+        SceneInput::type(stage.get(), text);
+        return true;
     }
 
     MainInterface *mainInterface() const { return main ? main->mainInterface() : nullptr; }

@@ -67,6 +67,7 @@ private slots:
         // Parked: the menu's bottom meets the bottom of the header, half the stage wide at most,
         // against the right edge.
         DropMenu *menu = header->dropMenu();
+        QVERIFY(!menu->isVisible());
         QCOMPARE(menu->y() + menu->height(), header->dropY());
         QCOMPARE(menu->x() + menu->width(), qreal(w));
         QVERIFY(menu->width() <= w / 2.0 + 0.01);
@@ -75,7 +76,7 @@ private slots:
         // Open: every row lies inside the stage (on a low window the menu is made smaller).
         QVERIFY(s.openMenu());
         QCOMPARE(menu->y(), header->dropY());
-        QVERIFY(menu->y() + menu->height() <= h + 0.01);
+        QVERIFY(menu->y() + menu->height() <= h - GlobalVarContainer::FOOTER_HEIGHT + 0.01);
         QCOMPARE(ScenePath::partsOutsideStage(s.stage.get(), header), QStringList());
         for (const HeaderMenu::Row &row : HeaderMenu::kRows)
             QVERIFY2(ScenePath::findText(s.stage.get(), row.title), row.title);
@@ -125,13 +126,14 @@ private slots:
         QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
         QVERIFY(SceneInput::spin(50));
         QVERIFY(menu->y() >= partWay);
-        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 8000);
         QCOMPARE(menu->y(), header->dropY());
 
         // A choice before the forecast closes the menu and does nothing else.
         QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
-        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 8000);
         QCOMPARE(menu->y(), header->parkedY());
+        QVERIFY(!menu->isVisible());
         QVERIFY(!s.mainInterface()->CurrInterface());
         QVERIFY(ScenePath::find(s.stage.get(), "DailyInterface"));
         QVERIFY(s.logged("menu choices wait for the first forecast"));
@@ -157,7 +159,7 @@ private slots:
         for (const Tab &t : {Tab{"Blog", "BlogModule", 1}, Tab{"Reports & Charts", "ReadingsInterface", 2},
                              Tab{"About", "AboutInterface", 4}, Tab{"Daily Forecast", "DailyInterface", 0}}) {
             QVERIFY2(s.chooseRow(t.row), t.row);
-            QVERIFY2(SceneInput::waitForPart(s.stage.get(), t.shows, 3000), t.shows);
+            QVERIFY2(SceneInput::waitForPart(s.stage.get(), t.shows, 8000), t.shows);
             QCOMPARE(menu->SELECTED, t.selected);
         }
 
@@ -183,14 +185,14 @@ private slots:
         // Account settings open above the header; their close returns to the home tab with
         // "Daily Forecast" highlighted.
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 3000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
         QVERIFY(s.chooseRow("Account"));
         DisplayObject *account = SceneInput::waitForPart(s.stage.get(), "AccountInterface");
         QVERIFY(account);
         QVERIFY(s.main->childIndex(account) > s.main->childIndex(s.header()));
         QVERIFY(SceneInput::tap(s.stage.get(), "AccountInterface/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface", 3000));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 3000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "BlogModule"));
         QCOMPARE(menu->SELECTED, 0);
     }

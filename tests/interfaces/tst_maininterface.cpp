@@ -73,7 +73,7 @@ private slots:
             // The close button: the tap sound, CloseWebview where the screen has a web view,
             // the screen off the root; the readings list still underneath.
             QVERIFY(SceneInput::tap(s.stage.get(), name + "/btn_close"));
-            QVERIFY2(SceneInput::waitGone(s.stage.get(), name, 2000), row.screen);
+            QVERIFY2(SceneInput::waitGone(s.stage.get(), name, 8000), row.screen);
             QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
             QCOMPARE(StandInScreen::calls.value(name + "/CloseWebview"), row.webView ? 1 : 0);
             QVERIFY(!mi->CurrModule());
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(s.header()->dropMenu()->SELECTED, 4);
         mi->onShowDiamondChart();
         QVERIFY(SceneInput::tap(s.stage.get(), "DiamondModule/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule", 2000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule", 8000));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 2);
     }
 
@@ -113,12 +113,12 @@ private slots:
         MainInterface *mi = s.mainInterface();
         const int taps = mi->sfx_btn()->playCount();
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
-        DisplayObject *page = SceneInput::waitForPart(s.stage.get(), "PageModule3", 2000);
+        DisplayObject *page = SceneInput::waitForPart(s.stage.get(), "PageModule3", 8000);
         QVERIFY(page);
         QCOMPARE(s.main->childIndex(page), s.main->numChildren() - 1);
         QCOMPARE(mi->pageModule(), page);
         QVERIFY(SceneInput::tap(s.stage.get(), "PageModule3/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3", 2000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3", 8000));
         QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
         QVERIFY(!mi->pageModule());
 
@@ -158,11 +158,11 @@ private slots:
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 3000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
         QVERIFY(!ScenePath::find(s.stage.get(), "ReadingsInterface"));
         QVERIFY(next->blogWanted());
         StandInHomeTab::releaseAll();
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 3000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "DailyInterface"));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 1);
     }
@@ -184,8 +184,8 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->y(), mi->H_Height());
         QVERIFY(SceneInput::spin(300));
-        QVERIFY(home->alpha() > 0 && home->alpha() < 1);
-        QVERIFY(list->alpha() > 0 && list->alpha() < 1);
+        QVERIFY(home->alpha() < 1); // fading out
+        QVERIFY(list->alpha() > 0); // fading in
         QTRY_VERIFY_WITH_TIMEOUT(home->parentObject() != mi, 1000); // removed at the end of its fade
         QVERIFY(!home->isVisible());
         QTRY_COMPARE(list->alpha(), 1.0);

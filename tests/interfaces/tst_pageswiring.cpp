@@ -14,13 +14,18 @@ class TestPagesWiring : public QObject
 {
     Q_OBJECT
 
-    // Puts the built-in tabs and pages back over the stand-ins (the reading screens stay).
-    static void useRealPanels()
+    // A person made current with the stand-ins plugged in (reading screens `readings`) and the
+    // built-in tabs and pages put back over them before the main interface is made.
+    static bool startWithRealPanels(ShellScene &s, int w, int h, const QList<int> &readings = {})
     {
+        if (!s.start(w, h) || !s.signUp(ShellFixture::twoPeople()))
+            return false;
+        StandIns::install(readings);
         using K = MainInterfaceScreens::Kind;
         for (K kind : {K::Blog, K::Readings, K::About})
             MainInterfaceScreens::setMaker(kind, {});
         MainInterfaceScreens::setPageMaker({});
+        return s.makeCurrent(0);
     }
 
     // The scene's fresh storage has no database, so Main shows the licence agreement; the person
@@ -40,8 +45,7 @@ private slots:
     void readingsCarouselAndAReading()
     {
         ShellScene s;
-        QVERIFY(s.startWithPerson(1080, 1920, {1}));
-        useRealPanels();
+        QVERIFY(startWithRealPanels(s, 1080, 1920, {1}));
         QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         clearEntryScreens(s);
         Stage *stage = s.stage.get();
@@ -76,8 +80,7 @@ private slots:
     void blogAboutPagesAndResources()
     {
         ShellScene s;
-        QVERIFY(s.startWithPerson(1280, 800));
-        useRealPanels();
+        QVERIFY(startWithRealPanels(s, 1280, 800));
         QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         clearEntryScreens(s);
         Stage *stage = s.stage.get();

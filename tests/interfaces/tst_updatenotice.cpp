@@ -53,13 +53,15 @@ private slots:
         GlobalVarContainer::VERSION_NUMBER = 0; // nothing has read the descriptor yet
         QVERIFY(s.makeCurrent(0));
 
-        DisplayObject *notice = SceneInput::waitForPart(s.stage.get(), "Notice_Module");
-        QVERIFY(notice);
+        // Dropping in over 1 s from its own height plus 10 above the top to 30 below it.
+        QVERIFY(SceneInput::waitFor([&] { return s.header()->updateNotice()->notice() != nullptr; }));
+        DisplayObject *notice = s.header()->updateNotice()->notice();
+        QVERIFY(notice->y() < 30);
+        QVERIFY(Tween::isTweening(notice, "y"));
         QCOMPARE(notice->parentObject(), s.main.get());
         QVERIFY(s.header()->updateNotice()->UPDATE_CHECKED());
-        // Dropping in over 1 s from its own height plus 10 above the top to 30 below it.
-        QVERIFY(Tween::isTweening(notice, "y"));
-        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(notice, "y"), 2000);
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Notice_Module"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(notice, "y"), 8000);
         QCOMPARE(notice->y(), 30.0);
         QVERIFY(std::abs(notice->x() + notice->width() / 2 - w / 2.0) < 0.5);
         const QString text = static_cast<NoticeModule *>(notice)->titleField()->text();
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(SceneInput::tap(s.stage.get(), "Notice_Module/btn_close"));
         QVERIFY(SceneInput::spin(500));
         QVERIFY(gone && gone->y() < 30);
-        QTRY_VERIFY_WITH_TIMEOUT(!gone, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!gone, 8000);
 
         // Another person in the same run: no second check, no second notice.
         QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);

@@ -92,7 +92,7 @@ private slots:
         AppQuit::resetRequests();
         AppQuit::setHandler([] {});
         run.start();
-        QVERIFY(run.waitPart(QStringLiteral("Eula_Popup/btn_decline")));
+        QVERIFY(run.waitText(QStringLiteral("I DECLINE")));
         QVERIFY(run.tapText(QStringLiteral("I DECLINE")));
         QTRY_COMPARE(AppQuit::requests(), 1);
         // A second tap does nothing more: both buttons are disarmed.
@@ -105,6 +105,44 @@ private slots:
         // The agreement comes back on the next start.
         run.start();
         QVERIFY(run.waitPart(QStringLiteral("Eula_Popup/btn_accept")));
+    }
+
+    void anUnreadableAgreementOffersOnlyToDecline()
+    {
+        // An application folder whose agreement file is damaged.
+        QTemporaryDir app;
+        const QDir from(qEnvironmentVariable("CORVANE_APP_DIR"));
+        for (const QString &file : from.entryList(QDir::Files))
+            if (!QFileInfo(from.filePath(file)).isExecutable())
+                QVERIFY(QFile::copy(from.filePath(file), app.filePath(file)));
+        for (const QString &dir : {"layout", "sounds", "xml", "CV_db"}) {
+            QDir(app.path()).mkpath(dir);
+            for (const QString &file : QDir(from.filePath(dir)).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from.filePath(dir) + "/" + file, app.filePath(dir) + "/" + file));
+        }
+        QFile eula(app.filePath(QStringLiteral("xml/EULA.xml")));
+        QVERIFY(eula.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        eula.write("<data><eula>unfinished");
+        eula.close();
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        // The application reads that folder; the real one comes back however the test ends.
+        struct AppFolder
+        {
+            QByteArray real = qgetenv("CORVANE_APP_DIR");
+            ~AppFolder() { qputenv("CORVANE_APP_DIR", real); }
+        } restore;
+        qputenv("CORVANE_APP_DIR", app.path().toUtf8());
+        AppQuit::resetRequests();
+        AppQuit::setHandler([] {});
+        run.start();
+        QVERIFY(run.waitText(EULA::NOT_LOADED));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("Eula_Popup/btn_accept")));
+        QVERIFY(run.tapText(QStringLiteral("I DECLINE")));
+        QTRY_COMPARE(AppQuit::requests(), 1);
+        AppQuit::setHandler({});
+        QVERIFY(!QFile::exists(DataManager::databaseFile()));
+        run.stop();
     }
 
     void refusalsShowTheirMessageAndReArmTheButtons_data()

@@ -104,6 +104,23 @@ Shown messages(std::initializer_list<WelcomeScreen::Message> list)
 
 } // namespace
 
+// A welcome screen alone on a real stage, its times on a recording source.
+struct ScreenOnStage
+{
+    ScreenOnStage()
+    {
+        stage.resize(600, 900);
+        screen = new WelcomeScreen(timers);
+        stage.addRoot(screen);
+        stage.show();
+        screen->addEventListener(CV_Event::LOGIN_ACCEPTED, screen, [this](Event &) { raised = true; });
+    }
+    Stage stage;
+    RecordingTimers timers;
+    WelcomeScreen *screen = nullptr;
+    bool raised = false; // LOGIN_ACCEPTED
+};
+
 class TestWelcomeMessages : public QObject
 {
     Q_OBJECT
@@ -225,15 +242,12 @@ private slots:
         Settings::reload();
         PhpUtility::ReadSettings();
 
-        Stage stage;
-        stage.resize(600, 900);
-        RecordingTimers timers;
-        auto *screen = new WelcomeScreen(timers);
-        stage.addRoot(screen);
-        stage.show();
+        ScreenOnStage on;
+        Stage &stage = on.stage;
+        RecordingTimers &timers = on.timers;
+        WelcomeScreen *screen = on.screen;
+        const bool &raised = on.raised;
         QVERIFY(QTest::qWaitForWindowExposed(&stage));
-        bool raised = false;
-        screen->addEventListener(CV_Event::LOGIN_ACCEPTED, screen, [&](Event &) { raised = true; });
 
         TimedMessage *status = nullptr;
         for (TimedMessage *m : screen->findChildren<TimedMessage *>())
@@ -279,14 +293,10 @@ private slots:
     void peopleAreAskedForWithTheCheckedLogin()
     {
         m_service.useForClient();
-        Stage stage;
-        stage.resize(600, 900);
-        RecordingTimers timers;
-        auto *screen = new WelcomeScreen(timers);
-        stage.addRoot(screen);
-        stage.show();
-        bool raised = false;
-        screen->addEventListener(CV_Event::LOGIN_ACCEPTED, screen, [&](Event &) { raised = true; });
+        ScreenOnStage on;
+        Stage &stage = on.stage;
+        WelcomeScreen *screen = on.screen;
+        const bool &raised = on.raised;
         QVERIFY(step(&stage, QStringLiteral("type Welcome_Screen/email_txt ") + kKnown));
         QVERIFY(step(&stage, QStringLiteral("type Welcome_Screen/pass_txt ") + kPassword));
         QVERIFY(step(&stage, QStringLiteral("tap Welcome_Screen/btn_login")));

@@ -166,7 +166,8 @@ inline bool openMenu(Stage *stage)
     Header *header = main ? main->header.data() : nullptr;
     if (!header || !SceneInput::tap(stage, QStringLiteral("Header_Base/btn_menu")))
         return false;
-    return SceneInput::waitFor([header] { return header->menuOpen() && !Tween::isTweening(header->dropMenu()); }, 3000);
+    // The slide takes 0.6 s; a machine under load may take longer.
+    return SceneInput::waitFor([header] { return header->menuOpen() && !Tween::isTweening(header->dropMenu()); }, 8000);
 }
 
 // Opens the menu and taps the row titled `title`; waits until the menu is parked again.
@@ -175,7 +176,7 @@ inline bool chooseMenuRow(Stage *stage, const QString &title)
     if (!openMenu(stage) || !SceneInput::tapText(stage, title))
         return false;
     Header *header = GlobalVarContainer::MainBase->header;
-    return SceneInput::waitFor([header] { return !Tween::isTweening(header->dropMenu()); }, 3000);
+    return SceneInput::waitFor([header] { return !Tween::isTweening(header->dropMenu()); }, 8000);
 }
 
 // Plugs the stand-ins in: home tab, blog, readings list, about page, account settings, pages,

@@ -1,0 +1,34 @@
+#include "DailyInterface.h"
+
+#include "CV_Event.h"
+#include "DailyForecastModule.h"
+#include "DebugLog.h"
+#include "GlobalVarContainer.h"
+#include "MainInterface.h"
+
+DailyInterface::DailyInterface(DisplayObject *parent) : Sprite(parent)
+{
+    setObjectName(QStringLiteral("DailyInterface"));
+    // The tab's children take no keyboard focus.
+    setFlag(QGraphicsItem::ItemIsFocusable, false);
+}
+
+void DailyInterface::SetupInterface()
+{
+    if (m_dailyForecastMod)
+        return;
+    m_dailyForecastMod = new DailyForecastModule(GlobalVarContainer::INTERFACE_HEIGHT, this);
+    m_dailyForecastMod->setPos(0, 0);
+    m_dailyForecastMod->addEventListener(CV_Event::MODULE_LOADED, this, &DailyInterface::onForecastLoaded);
+    m_dailyForecastMod->GetDailyForecast();
+}
+
+void DailyInterface::onForecastLoaded(Event &)
+{
+    // Only the first forecast creates the blog; later dates reach no listener here.
+    m_dailyForecastMod->removeEventListener(CV_Event::MODULE_LOADED, this, &DailyInterface::onForecastLoaded);
+    if (auto *main = qobject_cast<MainInterface *>(GlobalVarContainer::MAIN_INTERFACE))
+        main->LoadBlog();
+    else
+        DebugLog::write(QStringLiteral("DailyInterface: no main interface to load the blog"));
+}
