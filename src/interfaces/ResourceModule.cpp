@@ -28,6 +28,9 @@ ResourceModule::ResourceModule(DisplayObject *parent) : Sprite(parent)
     m_scroller = new PScroller(m_visible, this);
     m_scroller->setObjectName(QStringLiteral("pScroller"));
     m_text = textPart(QStringLiteral("title_txt"));
+    // The asset's 22-pixel type is meant for a 560-unit column; it grows with the column.
+    if (m_text)
+        m_text->setDefaultTextFormat(m_text->defaultTextFormat().withSize(qRound(22 * textW / 560)));
     m_binding = PageChrome::ScrollText(this, m_text, m_scroller, InfoPages::body(kPage), left, m_top, textW, m_visible);
 
     PageChrome::Track(InfoPages::record(kPage), QStringLiteral("Resources"));
