@@ -1,0 +1,187 @@
+// The set-up of the profile screen suites: the real Main on a real stage, its start-up chain
+// run against the real corvane-service (shipped content) through a recording relay, a fresh
+// storage folder and trash, and a person built from a record. Screens are opened as the main
+// interface opens them (added to the root, LoadProfile) and closed as it closes them.
+#pragma once
+
+#include "CV_Event.h"
+#include "CachedDocument.h"
+#include "GlobalVarContainer.h"
+#include "Main.h"
+#include "PhpUtility.h"
+#include "ProfileModule.h"
+#include "RecordingProxy.h"
+#include "SceneInput.h"
+#include "ScenePath.h"
+#include "ServiceProcess.h"
+#include "Settings.h"
+#include "Stage.h"
+#include "TextField.h"
+#include "UsageTracking.h"
+#include "User.h"
+
+#include "WebView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+struct ProfileScreenRun
+{
+    QTemporaryDir home;
+    ServiceProcess service;
+    RecordingProxy proxy;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<Main> main;
+    QPointer<ProfileModule> screen;
+    int closes = 0;
+
+    QString storage() const { return home.filePath(QStringLiteral("storage")); }
+
+    // Starts everything at w x h and waits for the chapters and the menu file of the start-up.
+    // `content`: the service's content folder (empty: the shipped one).
+    bool start(int w = 540, int h = 960, const QString &content = QString())
+    {
+        GlobalVarContainer::Reset();
+        qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
+        QDir().mkpath(storage());
+        qputenv("CORVANE_STORAGE_DIR", storage().toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        if (!service.start(0, content))
+            return false;
+        if (!proxy.listen(service.port()))
+            return false;
+        proxy.useForClient();
+        qputenv("CORVANE_ANALYTICS_COLLECTOR", service.address(QStringLiteral("/collect")).toString().toUtf8());
+        Settings::reload();
+        UsageTracking::Reset();
+        stage = std::make_unique<Stage>();
+        stage->resize(w, h);
+        main = std::make_unique<Main>(stage.get());
+        stage->show();
+        if (!QTest::qWaitForWindowExposed(stage.get()))
+            return false;
+        return QTest::qWaitFor([] {
+            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
+        }, 20000);
+    }
+
+    void stop()
+    {
+        if (screen)
+            closeScreen();
+        main.reset();
+        stage.reset();
+        qunsetenv("CORVANE_ANALYTICS_COLLECTOR");
+        qunsetenv("CORVANE_SERVICE_BASE_ADDRESS");
+        Settings::reload();
+    }
+
+    // The person: a record with id 57 (unless given), built now and made current.
+    static void person(const QString &first, const QString &middle, const QString &last,
+                       const QString &dob, const QString &id = QStringLiteral("57"))
+    {
+        PersonRecord r;
+        r.insert("id", id);
+        r.insert("user_name", "tester");
+        r.insert("gender", "1");
+        r.insert("first_name", first);
+        r.insert("middle_name", middle);
+        r.insert("last_name", last);
+        r.insert("cfirst_name", first);
+        r.insert("cmiddle_name", middle);
+        r.insert("clast_name", last);
+        r.insert("dob", dob);
+        User::Create(r);
+    }
+
+    // What onShowProfile of the main interface does: the screen on the root, then LoadProfile.
+    ProfileModule *open()
+    {
+        screen = new ProfileModule;
+        main->addChild(screen);
+        screen->addEventListener(CV_Event::CLOSE_MODULE, main.get(), [this](Event &) {
+            ++closes;
+            closeScreen();
+        });
+        screen->LoadProfile();
+        return screen;
+    }
+
+    // What the main interface does on CLOSE_MODULE: CloseWebview, then off the root.
+    void closeScreen()
+    {
+        if (!screen)
+            return;
+        screen->CloseWebview();
+        main->RemoveMe(screen);
+        screen = nullptr;
+    }
+
+    bool tapClose() { return SceneInput::tap(stage.get(), QStringLiteral("Profile_Module/btn_close")); }
+
+    QString coverText(const char *part) const
+    {
+        if (!screen || !screen->cover())
+            return QString();
+        auto *field = qobject_cast<TextField *>(screen->cover()->findPart(QString::fromLatin1(part)));
+        return field ? field->text() : QString();
+    }
+
+    bool coverShown() const { return ScenePath::find(stage.get(), QStringLiteral("Profile_Module/cover/back")) != nullptr; }
+
+    // The profile posts (core and readings) seen by the relay.
+    QList<RecordingProxy::Request> profilePosts() const
+    {
+        QList<RecordingProxy::Request> out;
+        for (const auto &r : proxy.posts(QStringLiteral("profile_builder.php"))) {
+            const QString ui = r.fields.value(QStringLiteral("ui"));
+            if (ui == QLatin1String("getcore") || ui == QLatin1String("getprofile"))
+                out << r;
+        }
+        return out;
+    }
+
+    static constexpr int kBuildTimeout = 120000;
+
+    static QString readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // The text the web view shows now.
+    static QString pageText(WebView *view)
+    {
+        QString text;
+        bool done = false;
+        view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
+        QTest::qWaitFor([&] { return done; }, 20000);
+        return text;
+    }
+
+    // Waits for the end of a build: the cover gone. False after the build time-out.
+    bool waitBuilt() const
+    {
+        return QTest::qWaitFor([this] { return screen && !screen->cover(); }, kBuildTimeout);
+    }
+
+    QString cachedPath() const { return CachedDocument::Path(CachedDocument::ProfileName()); }
+    QString pictureFolder() const { return storage() + QStringLiteral("/CV_db/images/folder_57"); }
+};
+
+// The suite's entry: the web engine needs its environment before the application exists.
+#define PROFILE_SCREEN_TEST_MAIN(TestClass)                                                 \
+    int main(int argc, char **argv)                                                         \
+    {                                                                                       \
+        WebView::prepareEnvironment();                                                      \
+        QApplication app(argc, argv);                                                       \
+        TestClass test;                                                                     \
+        return QTest::qExec(&test, argc, argv);                                             \
+    }
