@@ -26,7 +26,8 @@ constexpr qreal kEulaWidth = 400;
 constexpr qreal kEulaHeight = 440;
 constexpr qreal kEulaTop = 150;
 constexpr qreal kEulaMargin = 40;
-// The welcome screen sits 40 units below the top of the stage.
+// The welcome screen, designed 600 units wide, sits 40 units below the top of the stage.
+constexpr qreal kDesignWidth = 600;
 constexpr qreal kWelcomeTop = 40;
 
 } // namespace
@@ -141,12 +142,14 @@ void Main::ShowWelcome()
     if (m_welcome)
         RemoveMe(m_welcome);
     m_welcome = new WelcomeScreen(TimerSource::real(), this);
+    // The screen is designed 600 units wide; its height is where its back ends.
     DisplayObject *back = m_welcome->findPart(QStringLiteral("back"));
-    const qreal w = back ? back->width() : m_welcome->width();
-    const qreal h = back ? back->height() : m_welcome->height();
+    const qreal w = kDesignWidth;
+    const qreal h = back ? back->y() + back->height() : m_welcome->height();
     // Scaled to the stage width; on a stage too low for that (a landscape window) it is scaled
-    // to the height left below its top margin instead and centred, so nothing falls off.
-    const qreal s = std::min(m_stageW / w, (m_stageH - kWelcomeTop) / h);
+    // to the height left between its top margin and as much again at the bottom instead, and
+    // centred, so nothing falls off.
+    const qreal s = std::min(m_stageW / w, (m_stageH - 2 * kWelcomeTop) / h);
     m_welcome->setScale(s);
     m_welcome->setPos((m_stageW - w * s) / 2, kWelcomeTop);
     m_welcome->addEventListener(CV_Event::LOGIN_ACCEPTED, this, &Main::onLoginAccepted);

@@ -172,7 +172,9 @@ qreal Header::parkedY() const
 
 bool Header::menuOpen() const
 {
-    return m_menu && m_menu->y() == m_dropY;
+    // At the open position, to well within a unit (positions pass through the scene's
+    // floating-point transforms).
+    return m_menu && m_menu->isVisible() && std::abs(m_menu->y() - m_dropY) < 0.01;
 }
 
 DropMenu *Header::dropMenu() const

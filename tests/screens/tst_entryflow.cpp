@@ -257,6 +257,14 @@ private slots:
         QVERIFY(run.chooseMenuRow(QStringLiteral("Log Out")));
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
+        // Signing in again in the same run: the person of the earlier login is not current,
+        // so the list offers no Cancel.
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/savebox")));
+        signIn(run, email, kPassword, "btn_login");
+        QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
+        QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("annie")); }));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("SelectUser_Screen/btn_cancel")));
+        QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
         run.start();
         QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
         QVERIFY(!GlobalVarContainer::USER);
@@ -328,6 +336,25 @@ private slots:
         QVERIFY(!run.main->addUserScreen());
     }
 
+    void anAutomaticLoginToAnAccountWithoutPeopleOpensTheWizard()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const QString email = QStringLiteral("nobody-yet@example.com");
+        registerAccount(run, email);
+        acceptAgreement(run);
+        signIn(run, email, kPassword, "btn_login"); // "Remember me" is ticked
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_return")));
+        QTRY_COMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 1}}));
+
+        run.start();
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_next")));
+        QVERIFY(!ScenePath::find(run.stage.get(), QStringLiteral("Welcome_Screen")));
+        // Its return leads to the welcome screen.
+        QVERIFY(run.tap(QStringLiteral("AddUser_Screen/btn_return")));
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
+    }
+
     void loginWithTheBoxUntickedSavesNothing()
     {
         EntryRun run;
@@ -342,6 +369,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!run.main->welcomeScreen(), 15000);
         QCOMPARE(GlobalVarContainer::ACCOUNT_EMAIL, email);
         QCOMPARE(run.savedLogins().size(), 0);
+    }
+
+    void registrationWithTheBoxUntickedSavesTheLoginUnmarked()
+    {
+        EntryRun run;
+        QVERIFY2(run.startService(), run.service.output().constData());
+        const QString email = QStringLiteral("eve@example.com");
+        acceptAgreement(run);
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/savebox")));
+        signIn(run, email, kPassword, "btn_reigster");
+        QVERIFY(run.waitPart(QStringLiteral("AddUser_Screen/btn_next")));
+        QCOMPARE(run.savedLogins(), (QList<QPair<QString, int>>{{email, 0}}));
+        QCOMPARE(GlobalVarContainer::ACCOUNT_ID, 0.0); // a registration does not change it
+        run.start();
+        QVERIFY(run.waitPart(QStringLiteral("Welcome_Screen/btn_login")));
     }
 
     void automaticLoginRefusedOrUnknownEndsOnTheWelcomeScreen_data()

@@ -5,6 +5,7 @@
 // checked: every named part inside the stage, no two buttons overlapping.
 #include "EntryRun.h"
 #include "EULA.h"
+#include "PhpUtility.h"
 #include "WelcomeScreen.h"
 
 #include <QDir>
@@ -98,7 +99,14 @@ private slots:
         message(run, WelcomeScreen::DUPLICATE.text);
         shot(run, QStringLiteral("welcome_duplicate"));
 
-        // The reset popup and its messages.
+        // Without the service (two quick attempts instead of the long retries).
+        PhpUtility::setPolicy({{50}, 2000});
+        run.service.stop();
+        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_login")));
+        message(run, WelcomeScreen::SERVICE_UNREACHABLE.text);
+        shot(run, QStringLiteral("welcome_service_unreachable"));
+
+        // The reset popup and its messages (the first ones still without the service).
         QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_forgot")));
         QVERIFY(run.waitPart(QStringLiteral("RetrievePassword_Popup/btn_submit")));
         shot(run, QStringLiteral("reset"));
@@ -110,6 +118,13 @@ private slots:
         QVERIFY(run.tap(QStringLiteral("RetrievePassword_Popup/btn_submit")));
         QCOMPARE(run.textAt(QStringLiteral("RetrievePassword_Popup/mssg_txt")), WelcomeScreen::RESET_SENDING.text);
         shot(run, QStringLiteral("reset_sending"));
+        message(run, WelcomeScreen::RESET_FAILED.text);
+        shot(run, QStringLiteral("reset_failed"));
+        // The service back.
+        QVERIFY(run.service.restart());
+        run.service.useForClient();
+        PhpUtility::setPolicy(ServiceChannel::Policy());
+        QVERIFY(run.tap(QStringLiteral("RetrievePassword_Popup/btn_submit")));
         message(run, WelcomeScreen::RESET_UNKNOWN.text);
         shot(run, QStringLiteral("reset_unknown"));
         enter(run, QStringLiteral("RetrievePassword_Popup/email_txt"), QStringLiteral("known@example.com"));
