@@ -5,6 +5,7 @@
 #include "DailyInterface.h"
 #include "GlobalVarContainer.h"
 #include "PageModule.h"
+#include "ProfileModule.h"
 #include "ReadingsInterface.h"
 #include "ResourceModule.h"
 
@@ -57,6 +58,8 @@ ScreenHandle MainInterfaceScreens::builtInPage(int page)
 ScreenHandle MainInterfaceScreens::builtInReading(int id)
 {
     switch (id) {
+    case 1:
+        return ScreenHandle::reading(new ProfileModule, 1);
     default:
         break;
     }
