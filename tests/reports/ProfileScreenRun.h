@@ -67,9 +67,13 @@ struct ProfileScreenRun
         stage->show();
         if (!QTest::qWaitForWindowExposed(stage.get()))
             return false;
-        return QTest::qWaitFor([] {
-            return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
-        }, 20000);
+        if (!QTest::qWaitFor([] {
+                return GlobalVarContainer::ALL_CHAPTERS.size() >= 42 && !GlobalVarContainer::NUMBER_COLORS.isEmpty();
+            }, 20000))
+            return false;
+        // The fresh storage has no database, so the start-up ends on the licence agreement; it
+        // reads its text file first, and that load must not be taken for one of the screen's.
+        return SceneInput::waitForText(stage.get(), QStringLiteral("I ACCEPT"), 10000);
     }
 
     void stop()
