@@ -41,6 +41,15 @@ class TestPagesWiring : public QObject
         }
     }
 
+    // The stage as the user sees it, to gallery/pages/shell-<name>-WxH.png.
+    static void shot(ShellScene &s, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/pages");
+        QDir().mkpath(dir);
+        s.stage->viewport()->grab().save(QStringLiteral("%1/shell-%2-%3x%4.png").arg(dir, name)
+                                             .arg(int(s.stage->stageWidth())).arg(int(s.stage->stageHeight())));
+    }
+
 private slots:
     void readingsCarouselAndAReading()
     {
@@ -54,7 +63,9 @@ private slots:
         QVERIFY(list);
         QVERIFY(SceneInput::waitFor([&] { return list->alpha() == 1; }, 3000));
         QCOMPARE(list->y(), s.mainInterface()->H_Height());
+        shot(s, "readings");
         QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_0"));
+        shot(s, "carousel");
         ReadingsSlider *slider = list->slider();
         QCOMPARE(slider->parentObject(), s.main.get());
         QVERIFY(SceneInput::tap(stage, "ReadingsSlider/Reading_Slide/btn_go"));
@@ -90,6 +101,8 @@ private slots:
         QVERIFY(s.chooseRow("Blog"));
         QVERIFY(SceneInput::waitFor([&] { return blog->alpha() == 1; }, 3000));
         QCOMPARE(blog->TotPosts, 5);
+        SceneInput::waitFor([&] { return blog->pictureShown(); }, 5000);
+        shot(s, "blog");
         QVERIFY(SceneInput::tap(stage, "Blog_Post_Module/btn_next"));
         QCOMPARE(blog->CurrPost, 1);
         // Back to the blog later: the same posts, no second request.
@@ -97,6 +110,8 @@ private slots:
         auto *about = qobject_cast<AboutInterface *>(s.mainInterface()->CurrInterface());
         QVERIFY(about);
         QVERIFY(about->textField()->text().startsWith(QStringLiteral("Corvane v1.0")));
+        SceneInput::waitFor([&] { return about->alpha() == 1; }, 3000);
+        shot(s, "about");
         QVERIFY(SceneInput::tap(stage, "AboutInterface/about_btn_3"));
         QCOMPARE(about->shownPage(), 8);
         QVERIFY(s.chooseRow("Blog"));
@@ -108,6 +123,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->pageNum, 3);
         QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
+        shot(s, "privacy");
         QVERIFY(SceneInput::tap(stage, "Page_Module/btn_close"));
         QVERIFY(SceneInput::waitGone(stage, "Page_Module", 2000));
         // The resources page opens as a reading screen and closes through the common close.
