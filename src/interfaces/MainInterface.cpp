@@ -106,6 +106,7 @@ void MainInterface::ShowTab(MainInterfaceScreens::Kind kind, const QString &page
     Hide(m_dailyInterface);
     Hide(m_blogModule);
     m_currInterface = tab.view;
+    m_currKind = kind;
     PlaceTab(m_currInterface);
     if (tab.start)
         tab.start();

@@ -65,6 +65,8 @@ public:
     DisplayObject *dailyInterface() const { return m_dailyInterface; }
     DisplayObject *blogModule() const { return m_blogModule; }
     DisplayObject *CurrInterface() const { return m_currInterface; }
+    // Whether the current tab is a `kind` (the readings list or the about page).
+    bool CurrInterfaceIs(MainInterfaceScreens::Kind kind) const { return m_currInterface && m_currKind == kind; }
     DisplayObject *CurrModule() const { return m_currModule; }
     DisplayObject *accountInterface() const { return m_accountInterface; }
     DisplayObject *pageModule() const { return m_pageModule; }
@@ -101,6 +103,7 @@ private:
     QPointer<DisplayObject> m_dailyInterface;
     QPointer<DisplayObject> m_blogModule;
     QPointer<DisplayObject> m_currInterface;
+    MainInterfaceScreens::Kind m_currKind = MainInterfaceScreens::Kind::Readings;
     QPointer<DisplayObject> m_accountInterface;
     QPointer<DisplayObject> m_pageModule;
     QPointer<DisplayObject> m_currModule;

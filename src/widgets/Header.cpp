@@ -320,9 +320,8 @@ void Header::RunRow(int row)
     MainInterface *mi = mainInterface();
     Main *root = GlobalVarContainer::MainBase;
 
-    if (entry.showsTab)
-        m_tabRow = row;
-    else if (m_menu)
+    const int shownRow = m_tabRow;
+    if (!entry.showsTab && m_menu)
         m_menu->SetMenu(m_tabRow); // so the row can be chosen again
 
     switch (entry.action) {
@@ -357,6 +356,27 @@ void Header::RunRow(int row)
     case HeaderMenu::Action::Logout:
         if (root) root->OnLogout();
         break;
+    }
+
+    if (!entry.showsTab)
+        return;
+    // A tab or page whose screen is not there (not built yet) opened nothing: the highlight
+    // and the selection go back to the tab still shown, as for the rows that open no tab.
+    if (mi && Shows(*mi, entry.action))
+        m_tabRow = row;
+    else if (m_menu)
+        m_menu->SetMenu(shownRow);
+}
+
+bool Header::Shows(const MainInterface &mi, HeaderMenu::Action action)
+{
+    switch (action) {
+    case HeaderMenu::Action::ShowDaily: return mi.dailyInterface();
+    case HeaderMenu::Action::ShowBlog: return mi.blogModule() || mi.blogWanted();
+    case HeaderMenu::Action::ShowReadings: return mi.CurrInterfaceIs(MainInterfaceScreens::Kind::Readings);
+    case HeaderMenu::Action::ShowAboutPage: return mi.CurrInterfaceIs(MainInterfaceScreens::Kind::About);
+    case HeaderMenu::Action::ShowAccounts: return mi.accountInterface();
+    default: return false;
     }
 }
 

@@ -3,11 +3,13 @@
 // from under the bar. It also starts the once-per-run update check (UpdateNotice).
 #pragma once
 
+#include "HeaderMenu.h"
 #include "Sprite.h"
 
 #include <QPointer>
 
 class DropMenu;
+class MainInterface;
 class Event;
 class TextField;
 class UpdateNotice;
@@ -52,6 +54,8 @@ private:
     void SlideMenuUp();
     void SlideMenuDown();
     void RunRow(int row);
+    // Whether the main interface now shows what the tab row `action` asked for.
+    static bool Shows(const MainInterface &mi, HeaderMenu::Action action);
     void OpenOutsidePage(const QString &settingKey);
 
     QPointer<Sprite> m_subHeader;

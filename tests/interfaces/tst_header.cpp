@@ -27,8 +27,10 @@ private slots:
     {
         QFETCH(int, w);
         QFETCH(int, h);
+        // The application's own home tab, with today's forecast from the service.
         ShellScene s;
-        QVERIFY(s.startWithPerson(w, h));
+        QVERIFY(s.start(w, h) && s.signUp(twoPeople()) && s.makeCurrent(0));
+        QVERIFY(SceneInput::waitFor([] { return GlobalVarContainer::INIT_LOADED; }, 15000));
         Header *header = s.header();
 
         QCOMPARE(s.text("Sub_Header/name_txt"), QString("ANN MARIE STONE"));
@@ -181,6 +183,19 @@ private slots:
                                                                                : "numerology-readings-samples-iphone.html"));
         QVERIFY(Settings::value(Settings::PAGE_RESOURCES).endsWith("numerology-resources.html"));
         QVERIFY(Settings::value(Settings::PAGE_HELP).endsWith("corvane-helpfile.html"));
+
+        // A tab whose screen is not built opens nothing: the list stays shown and highlighted,
+        // and the row can be chosen again.
+        QVERIFY(s.chooseRow("Reports & Charts"));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface", 8000));
+        MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::About, {});
+        for (int time = 1; time <= 2; ++time) {
+            QVERIFY(s.chooseRow("About"));
+            QVERIFY(s.logged("AboutInterface is not built yet; nothing opens"));
+            QCOMPARE(menu->SELECTED, 2);
+            QVERIFY(ScenePath::find(s.stage.get(), "ReadingsInterface"));
+            DebugLog::clear();
+        }
 
         // Account settings open above the header; their close returns to the home tab with
         // "Daily Forecast" highlighted.

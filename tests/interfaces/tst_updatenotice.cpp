@@ -48,8 +48,7 @@ private slots:
         QVERIFY(contentWith(content, {{"00_updates_first.xml", updates({{"12", "8.0"}, {"9", "1.5"}, {"9", "7.0"}})}}));
         ShellScene s;
         QVERIFY(s.start(w, h, content.path()));
-        QVERIFY(s.signUp(twoPeople()));
-        StandIns::install();
+        QVERIFY(s.signUp(twoPeople())); // the application's own home tab
         GlobalVarContainer::VERSION_NUMBER = 0; // nothing has read the descriptor yet
         QVERIFY(s.makeCurrent(0));
 
@@ -75,9 +74,17 @@ private slots:
         QVERIFY(s.main->childIndex(notice) > s.main->childIndex(s.header()));
         QVERIFY(s.stage->grab().toImage().save(galleryFile(QStringLiteral("update_notice_%1x%2.png").arg(w).arg(h))));
 
-        // The links carry the entry's download addresses.
+        // A tap on a link opens its address in the system browser: taps down the middle of the
+        // text until one lands on a link; the first link reached is the PC download.
         TextField *field = static_cast<NoticeModule *>(notice)->titleField();
-        QVERIFY(field->htmlText().contains("https://corvane.example/pc-1.5.exe"));
+        const QRectF box = field->boundsIn(nullptr);
+        SystemBrowser::resetRequests();
+        for (qreal y = box.top() + 2; y < box.bottom() && SystemBrowser::requestCount() == 0; y += 4) {
+            SceneInput::tapAt(s.stage.get(), QPointF(box.center().x(), y));
+            SceneInput::spin(5);
+        }
+        QCOMPARE(SystemBrowser::requestCount(), 1);
+        QCOMPARE(SystemBrowser::lastRequest().toString(), QString("https://corvane.example/pc-1.5.exe"));
 
         // The close button slides it back up over 1 s and removes it.
         QPointer<DisplayObject> gone = notice;
