@@ -274,6 +274,28 @@ void MainInterface::OpenReading(int id)
             screen.view->deleteLater();
         return;
     }
+    PlaceReadingScreen(screen, row->webView, id);
+    // 3. The entry call of the table, where there is one.
+    if (screen.start)
+        screen.start();
+}
+
+void MainInterface::ShowResourcePage()
+{
+    Main *root = GlobalVarContainer::MainBase;
+    ScreenHandle page = MainInterfaceScreens::createResourcePage();
+    if (!page || !root) {
+        logNotBuilt(QStringLiteral("the resources page (ResourceModule)"));
+        if (page.view)
+            page.view->deleteLater();
+        return;
+    }
+    PlaceReadingScreen(page, false, 0);
+}
+
+void MainInterface::PlaceReadingScreen(const ScreenHandle &screen, bool webView, int id)
+{
+    Main *root = GlobalVarContainer::MainBase;
     if (m_currModule) {
         // Only one reading screen is open at a time; one left open is closed first.
         m_currModule->removeEventListener(CV_Event::CLOSE_MODULE, this, &MainInterface::onCloseModule);
@@ -283,18 +305,15 @@ void MainInterface::OpenReading(int id)
     }
 
     // 1. Whether the screen holds a web view to dispose of on close.
-    m_isWebMod = row->webView;
+    m_isWebMod = webView;
     m_closeWebview = screen.closeWebview;
-    if (m_isWebMod && !m_closeWebview)
-        DebugLog::write(QStringLiteral("Main interface: %1 offers no CloseWebview").arg(QLatin1String(row->screen)));
+    if (m_isWebMod && !m_closeWebview && id > 0)
+        DebugLog::write(QStringLiteral("Main interface: %1 offers no CloseWebview").arg(QLatin1String(ReadingTable::row(id)->screen)));
     // 2. On top of everything (above the header, the footer and the open carousel).
     m_currModule = screen.view;
     m_currentReading = id;
     root->addChild(m_currModule);
     m_currModule->addEventListener(CV_Event::CLOSE_MODULE, this, &MainInterface::onCloseModule);
-    // 3. The entry call of the table, where there is one.
-    if (screen.start)
-        screen.start();
 }
 
 void MainInterface::onCloseModule(Event &)

@@ -55,7 +55,10 @@ public:
     void onShowNameAnalyzer() { OpenReading(19); }
     // The entry of reading `id` (1-19), as the carousel's "GET REPORT" reaches it. An id whose
     // screen is not built yet is logged and opens nothing.
-    void OpenReading(int id);
+    Q_INVOKABLE void OpenReading(int id);
+    // The resources page (ResourceModule) on the root as the reading screens are, closed by the
+    // common close of reading screens. No menu row calls it.
+    void ShowResourcePage();
 
     // What is shown, for the header and for tests.
     qreal H_Height() const { return m_hHeight; }
@@ -91,6 +94,9 @@ private:
     void ResetHeaderMenu(int row);
     // Takes a full-screen page or reading screen off the root and disposes of it.
     static void RemoveFromRoot(DisplayObject *screen);
+    // Puts a reading screen (or the resources page) on the root on top of everything as the
+    // open reading screen, closing one left open, and listens for its CLOSE_MODULE.
+    void PlaceReadingScreen(const ScreenHandle &screen, bool webView, int id);
     void PlayTap();
 
     qreal m_hHeight = 0;

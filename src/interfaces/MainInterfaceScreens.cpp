@@ -1,16 +1,22 @@
 #include "MainInterfaceScreens.h"
 
+#include "AboutInterface.h"
 #include "AccountInterface.h"
+#include "BlogModule.h"
 #include "ChartCalculatorModule.h"
 #include "DailyInterface.h"
 #include "DiamondModule.h"
+#include "GlobalVarContainer.h"
+#include "InnerReflectionModule.h"
 #include "LostObjectModule.h"
 #include "LuckyNumberModule.h"
-#include "YearlyForecastModule.h"
-#include "InnerReflectionModule.h"
+#include "PageModule.h"
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
+#include "ReadingsInterface.h"
+#include "ResourceModule.h"
 #include "TalentsModule.h"
+#include "YearlyForecastModule.h"
 
 #include <QHash>
 #include <array>
@@ -41,20 +47,21 @@ ScreenHandle MainInterfaceScreens::builtIn(Kind kind)
     switch (kind) {
     case Kind::HomeTab:
         return ScreenHandle::of(new DailyInterface, &DailyInterface::SetupInterface);
+    case Kind::Blog:
+        return ScreenHandle::of(new BlogModule(GlobalVarContainer::INTERFACE_HEIGHT), &BlogModule::init);
+    case Kind::Readings:
+        return ScreenHandle::of(new ReadingsInterface);
+    case Kind::About:
+        return ScreenHandle::of(new AboutInterface);
     case Kind::Accounts:
         return ScreenHandle::of(new AccountInterface);
-    case Kind::Blog:     // BlogModule(INTERFACE_HEIGHT), started by its init
-    case Kind::Readings: // ReadingsInterface
-    case Kind::About:    // AboutInterface
-        break;
     }
     return {};
 }
 
 ScreenHandle MainInterfaceScreens::builtInPage(int page)
 {
-    Q_UNUSED(page); // PageModule(page)
-    return {};
+    return ScreenHandle::of(new PageModule(page));
 }
 
 ScreenHandle MainInterfaceScreens::builtInReading(int id)
@@ -82,6 +89,11 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         break;
     }
     return {};
+}
+
+ScreenHandle MainInterfaceScreens::createResourcePage()
+{
+    return ScreenHandle::of(new ResourceModule);
 }
 
 ScreenHandle MainInterfaceScreens::create(Kind kind)

@@ -22,6 +22,7 @@ public:
     static ScreenHandle create(Kind kind);
     static ScreenHandle createPage(int page);
     static ScreenHandle createReading(int id);
+    static ScreenHandle createResourcePage();
 
     // The class name of a kind, for log lines ("DailyInterface", "BlogModule", ...).
     static const char *className(Kind kind);

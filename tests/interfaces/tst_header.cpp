@@ -185,10 +185,11 @@ private slots:
         QVERIFY(Settings::value(Settings::PAGE_HELP).endsWith("corvane-helpfile.html"));
 
         // A tab whose screen is not built opens nothing: the list stays shown and highlighted,
-        // and the row can be chosen again.
+        // and the row can be chosen again. (The about tab is built; a maker that makes nothing
+        // stands for a screen that is not.)
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface", 8000));
-        MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::About, {});
+        MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::About, [] { return ScreenHandle(); });
         for (int time = 1; time <= 2; ++time) {
             QVERIFY(s.chooseRow("About"));
             QVERIFY(s.logged("AboutInterface is not built yet; nothing opens"));

@@ -122,12 +122,11 @@ private slots:
         QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
         QVERIFY(!mi->pageModule());
 
-        // Without a page screen built, the page is logged and nothing opens.
+        // The built-in page screen is the real information page.
         MainInterfaceScreens::setPageMaker({});
-        const int children = s.main->numChildren();
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
-        QVERIFY(s.logged("the information page 3 (PageModule) is not built yet"));
-        QCOMPARE(s.main->numChildren(), children);
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Page_Module", 2000));
+        QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
     }
 
     void blogAndVersionAfterTheFirstForecast()
