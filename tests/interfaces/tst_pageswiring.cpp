@@ -81,10 +81,11 @@ private slots:
         QVERIFY(ScenePath::isVisible(slider->slide(0)->findPart("Reading_Slide/btn_go"), stage));
         // A reading whose screen is not built yet opens nothing and leaves the carousel.
         QVERIFY(SceneInput::tapText(stage, "tap to close"));
-        QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_1"));
+        // Row 3 is the relationship profile (id 4).
+        QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_3"));
         QVERIFY(SceneInput::tap(stage, "ReadingsSlider/Reading_Slide/btn_go"));
-        QCOMPARE(slider->SELECTED, 2);
-        QVERIFY(s.logged("reading 2"));
+        QCOMPARE(slider->SELECTED, 4);
+        QVERIFY(s.logged("reading 4"));
         QVERIFY(!s.mainInterface()->CurrModule());
     }
 
