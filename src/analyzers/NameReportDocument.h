@@ -1,0 +1,22 @@
+// The name advisors' reading as one HTML document: the chapter introduction of the variant,
+// the name as typed, and the service's reading with "~name~" filled in.
+#pragma once
+
+#include "ChapterIntro.h"
+
+#include <QList>
+#include <QString>
+
+class NameReportDocument
+{
+public:
+    enum class Kind { People, Business };
+
+    // Position of the variant's chapter introduction in the chapter list.
+    static int ChapterPosition(Kind kind);
+
+    // `name`: ORIG_NAME, as the user typed it or the history returned it (escaped here);
+    // `desc`: the reply's reading text (empty when the reply had none).
+    static QString Build(Kind kind, const QList<ChapterIntroPtr> &chapters, const QString &name,
+                         const QString &desc, bool droid);
+};
