@@ -1,35 +1,14 @@
 #include "NameReportDocument.h"
 
+#include "NameAdvisorVariant.h"
 #include "ReadingPage.h"
 
-namespace {
-
-struct Variant
+QString NameReportDocument::Build(const NameAdvisorVariant &variant,
+                                  const QList<ChapterIntroPtr> &chapters, const QString &name,
+                                  const QString &desc, bool droid)
 {
-    int chapter;
-    const char *lead; // before the chapter title
-};
-
-const Variant &variant(NameReportDocument::Kind kind)
-{
-    static const Variant people{90, "<br/><br/>"};
-    static const Variant business{58, ""};
-    return kind == NameReportDocument::Kind::People ? people : business;
-}
-
-} // namespace
-
-int NameReportDocument::ChapterPosition(Kind kind)
-{
-    return variant(kind).chapter;
-}
-
-QString NameReportDocument::Build(Kind kind, const QList<ChapterIntroPtr> &chapters,
-                                  const QString &name, const QString &desc, bool droid)
-{
-    const Variant &v = variant(kind);
-    const ReadingPage::Chapter intro = ReadingPage::ChapterAt(chapters, v.chapter);
-    return ReadingPage::TableOpen(droid) + QLatin1String(v.lead)
+    const ReadingPage::Chapter intro = ReadingPage::ChapterAt(chapters, variant.chapter);
+    return ReadingPage::TableOpen(droid) + QString(variant.lead)
         + QStringLiteral("<h2 style='color:#303030'>") + intro.title + QStringLiteral("</h2>")
         + QStringLiteral("<font color='#333333'>") + intro.desc + QStringLiteral("</font>")
         + QStringLiteral("<br/><br/>") + QStringLiteral("<h3>") + name.toHtmlEscaped()

@@ -7,16 +7,15 @@
 #include <QList>
 #include <QString>
 
+struct NameAdvisorVariant;
+
 class NameReportDocument
 {
 public:
-    enum class Kind { People, Business };
-
-    // Position of the variant's chapter introduction in the chapter list.
-    static int ChapterPosition(Kind kind);
+    NameReportDocument() = delete;
 
     // `name`: ORIG_NAME, as the user typed it or the history returned it (escaped here);
     // `desc`: the reply's reading text (empty when the reply had none).
-    static QString Build(Kind kind, const QList<ChapterIntroPtr> &chapters, const QString &name,
-                         const QString &desc, bool droid);
+    static QString Build(const NameAdvisorVariant &variant, const QList<ChapterIntroPtr> &chapters,
+                         const QString &name, const QString &desc, bool droid);
 };

@@ -1,11 +1,12 @@
 // The analyzers' reading documents without a scene: the name advisors' two variants and the
 // ancestral influences, piece by piece, with names escaped and the service's markup kept.
 #include "AncestralDocument.h"
+#include "NameAdvisorVariant.h"
 #include "NameReportDocument.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(NameReportDocument::Kind)
+Q_DECLARE_METATYPE(const NameAdvisorVariant *)
 
 namespace {
 
@@ -37,43 +38,42 @@ class TestAnalyzerDocuments : public QObject
 private slots:
     void nameReport_data()
     {
-        using Kind = NameReportDocument::Kind;
-        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<const NameAdvisorVariant *>("variant");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("desc");
         QTest::addColumn<bool>("droid");
         QTest::addColumn<QString>("html");
         QTest::newRow("people, ampersand escaped")
-            << Kind::People << "Ray & Sky" << "<b>~name~</b> is\rbright" << false
+            << &NameAdvisorVariant::People() << "Ray & Sky" << "<b>~name~</b> is\rbright" << false
             << kOpen56 + "<br/><br/><h2 style='color:#303030'>T90</h2><font color='#333333'>D90"
                          "</font><br/><br/><h3>Ray &amp; Sky</h3><br/><b>Ray &amp; Sky</b> is"
                          "<br/>bright"
                    + kClose;
         QTest::newRow("business, no lead, handheld")
-            << Kind::Business << "Blue 7 Cafe" << "~name~~name~" << true
+            << &NameAdvisorVariant::Business() << "Blue 7 Cafe" << "~name~~name~" << true
             << kOpen17 + "<h2 style='color:#303030'>T58</h2><font color='#333333'>D58</font>"
                          "<br/><br/><h3>Blue 7 Cafe</h3><br/>Blue 7 CafeBlue 7 Cafe"
                    + kClose;
         QTest::newRow("people, empty reading")
-            << Kind::People << "<i>Al</i>" << "" << false
+            << &NameAdvisorVariant::People() << "<i>Al</i>" << "" << false
             << kOpen56 + "<br/><br/><h2 style='color:#303030'>T90</h2><font color='#333333'>D90"
                          "</font><br/><br/><h3>&lt;i&gt;Al&lt;/i&gt;</h3><br/>"
                    + kClose;
     }
     void nameReport()
     {
-        QFETCH(NameReportDocument::Kind, kind);
+        QFETCH(const NameAdvisorVariant *, variant);
         QFETCH(QString, name);
         QFETCH(QString, desc);
         QFETCH(bool, droid);
         QFETCH(QString, html);
-        QCOMPARE(NameReportDocument::Build(kind, chapters(100), name, desc, droid), html);
+        QCOMPARE(NameReportDocument::Build(*variant, chapters(100), name, desc, droid), html);
     }
 
     // A chapter list too short for the introduction shows it empty; nothing fails.
     void nameReportShortChapterList()
     {
-        const QString html = NameReportDocument::Build(NameReportDocument::Kind::People,
+        const QString html = NameReportDocument::Build(NameAdvisorVariant::People(),
                                                        chapters(3), QStringLiteral("Al"),
                                                        QStringLiteral("text"), false);
         QVERIFY(html.contains(QStringLiteral("<h2 style='color:#303030'></h2>"
