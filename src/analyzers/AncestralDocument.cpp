@@ -1,5 +1,6 @@
 #include "AncestralDocument.h"
 
+#include "AncestralSteps.h"
 #include "ReadingPage.h"
 
 namespace {
@@ -30,21 +31,23 @@ QString AncestralDocument::Build(const QList<ChapterIntroPtr> &chapters, const Q
     const QString br = QStringLiteral("<br/>");
     const QString rule = QStringLiteral("<br/><hr/><br/>");
     QString html = ReadingPage::TableOpen(droid) + br;
-    for (int k = kFirstIntroChapter; k < kFirstStepChapter; ++k) {
+    for (int k = 0; k < AncestralSteps::kIntroChapters; ++k) {
         // The introduction goes in as the service wrote it, placeholders and all.
-        const ReadingPage::Chapter intro = ReadingPage::ChapterAt(chapters, k);
+        const ReadingPage::Chapter intro =
+            ReadingPage::ChapterAt(chapters, AncestralSteps::kFirstIntroChapter + k);
         html += heading(intro.title) + text(intro.desc);
-        if (k == kFirstIntroChapter)
+        if (k == 0)
             html += br + br;
     }
     html += rule + QStringLiteral("<h3>") + surname.toHtmlEscaped() + QStringLiteral("</h3>") + br;
-    for (int step = 0; step < kSteps; ++step) {
-        const ReadingPage::Chapter c = ReadingPage::ChapterAt(chapters, kFirstStepChapter + step);
+    for (int step = 0; step < AncestralSteps::TotalSteps; ++step) {
+        const ReadingPage::Chapter c =
+            ReadingPage::ChapterAt(chapters, AncestralSteps::kSteps[step].chapter);
         html += heading(c.title)
             + QStringLiteral("<font color='#333333'><i>")
             + ReadingPage::Fill(c.desc, {{QStringLiteral("~first~"), profileName}})
             + QStringLiteral("</i></font>") + br;
-        if (step == kSteps - 1)
+        if (step == AncestralSteps::TotalSteps - 1)
             html += br;
         html += readings.value(step) + rule;
     }

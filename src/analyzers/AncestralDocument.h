@@ -11,10 +11,7 @@
 class AncestralDocument
 {
 public:
-    static constexpr int kSteps = 7;
-    // Chapters of the introduction, then of step 1 (the others follow in step order).
-    static constexpr int kFirstIntroChapter = 59;
-    static constexpr int kFirstStepChapter = 62;
+    AncestralDocument() = delete;
 
     // A reply's reading prepared for the document: "~first~" as the profile name,
     // "~lastname~" as the surname as typed (both escaped), carriage returns as "<br/>".
