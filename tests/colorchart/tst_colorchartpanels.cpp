@@ -1,0 +1,178 @@
+// The colour chart's panels on their real layout assets, filled from people built on a fixed
+// day and read back part by part (texts and tints); each panel is also rendered alone for both
+// people into gallery/colorchart/ in the build folder.
+#include "PieceFixture.h"
+
+#include "ChartMinorNameNumbersModule.h"
+#include "ChartNameNumbersModule.h"
+#include "ChartText.h"
+#include "DebugLog.h"
+
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+using namespace PieceFixture;
+
+namespace {
+
+PersonRecord amy()
+{
+    return PersonFixture::record("Amy", "Lynn", "Carter", "11/29/1987", "Amy", "", "Brooks");
+}
+
+PersonRecord maxi()
+{
+    return PersonFixture::record("Maximiliano", "", "De La Cruz Featherstone", "07/14/1995", "Max", "Oliver", "Stone");
+}
+
+QString galleryFolder()
+{
+    return QDir(qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath())).filePath("gallery/colorchart");
+}
+
+} // namespace
+
+class ColorChartPanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(loadNumberColors(), "the menu data file's number colours"); }
+
+    // The colour chart's boxes cut chains to the first and last stage; masters show as they are
+    // on the colour of their digit sum; maturity takes the colour of its own value, on its box's
+    // two frames and the panel's triangle; balance 10 stays 10 on the colour of 1.
+    void nameNumbersGivenChains()
+    {
+        auto u = PersonFixture::build(amy());
+        u->HEARTSDESIRE_VALUE = 11;
+        u->HEARTSDESIRE_VALUE_STRING = QStringLiteral("29/11/2");
+        u->EXPRESSION_VALUE = 22;
+        u->EXPRESSION_VALUE_STRING = QStringLiteral("22/4");
+        u->PERSONALITY_VALUE = 1;
+        u->PERSONALITY_VALUE_STRING = QStringLiteral("28/10/1");
+        u->MATURITY_VALUE = 7;
+        u->BALANCE_VALUE = 10;
+        u->BALANCE_VALUE_STRING = QStringLiteral("19/10");
+        ChartNameNumbersModule panel; // the current person
+        const struct { const char *field, *text; } texts[] = {
+            {"HD/HDfull_txt", "29/2"}, {"HD/HDval_txt", "11"},
+            {"exp/Expfull_txt", "22/4"}, {"exp/Expval_txt", "22"},
+            {"pers/Persfull_txt", "28/1"}, {"pers/Persval_txt", "1"},
+            {"mat/lp_txt", "7"},
+            {"bal/Balfull_txt", "19/10"}, {"bal/Balval_txt", "10"},
+        };
+        for (const auto &t : texts)
+            QCOMPARE(textOf(&panel, t.field), QString::fromLatin1(t.text));
+        const struct { const char *part; int colour; } tints[] = {
+            {"HD/back", 2}, {"exp/back", 4}, {"pers/back", 1}, {"mat/back", 7}, {"mat/back2", 7},
+            {"triback", 7}, {"bal/balBack", 1},
+        };
+        for (const auto &t : tints)
+            QVERIFY2(tintOf(&panel, t.part) == colourName(t.colour), t.part);
+    }
+
+    // A maturity master keeps its own colour entry (11, not 2); a number that could not be
+    // computed shows nothing and leaves its frames untinted.
+    void nameNumbersMasterAndMissing()
+    {
+        auto u = PersonFixture::build(amy());
+        u->MATURITY_VALUE = 11;
+        u->BALANCE_VALUE = User::NaN;
+        u->BALANCE_VALUE_STRING.clear();
+        ChartNameNumbersModule panel(*u);
+        QCOMPARE(textOf(&panel, "mat/lp_txt"), QStringLiteral("11"));
+        QCOMPARE(tintOf(&panel, "mat/back"), colourName(11));
+        QCOMPARE(tintOf(&panel, "triback"), colourName(11));
+        QCOMPARE(textOf(&panel, "bal/Balval_txt"), QString());
+        QCOMPARE(textOf(&panel, "bal/Balfull_txt"), QString());
+        QCOMPARE(tintOf(&panel, "bal/balBack"), QStringLiteral("none"));
+    }
+
+    // The engine's own numbers of two people: the panel shows them with the cut chains.
+    void nameNumbersOfPeople_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::newRow("Amy Lynn Carter") << amy();
+        QTest::newRow("Maximiliano De La Cruz Featherstone") << maxi();
+    }
+    void nameNumbersOfPeople()
+    {
+        QFETCH(PersonRecord, person);
+        auto u = PersonFixture::build(person);
+        ChartNameNumbersModule panel(*u);
+        QCOMPARE(textOf(&panel, "HD/HDfull_txt"), ChartText::FirstAndLast(u->HEARTSDESIRE_VALUE_STRING));
+        QCOMPARE(textOf(&panel, "pers/Persval_txt"), ChartText::Number(u->PERSONALITY_VALUE));
+        QCOMPARE(tintOf(&panel, "exp/back"), colourName(int(ChartText::DigitSum(u->EXPRESSION_VALUE))));
+        ChartMinorNameNumbersModule minor(*u);
+        QCOMPARE(textOf(&minor, "exp/Expfull_txt"), ChartText::LastTwo(u->MINOR_EXPRESSION_VALUE_STRING));
+        QCOMPARE(textOf(&minor, "HD/HDval_txt"), ChartText::Number(u->MINOR_HEARTSDESIRE_VALUE));
+        QCOMPARE(tintOf(&minor, "pers/back"), colourName(int(u->MINOR_PERSONALITY_VALUE)));
+    }
+
+    // Max's personality chain of four stages: first and last on the colour chart.
+    void maxPersonality()
+    {
+        auto u = PersonFixture::build(maxi());
+        ChartNameNumbersModule panel(*u);
+        QCOMPARE(textOf(&panel, "pers/Persfull_txt"), QStringLiteral("28/1"));
+        QCOMPARE(textOf(&panel, "pers/Persval_txt"), QStringLiteral("1"));
+        QCOMPARE(tintOf(&panel, "pers/back"), colourName(1));
+    }
+
+    // The minor numbers cut to the last two stages and are coloured by their own value.
+    void minorNameNumbers()
+    {
+        auto u = PersonFixture::build(amy());
+        u->MINOR_HEARTSDESIRE_VALUE = 9;
+        u->MINOR_HEARTSDESIRE_VALUE_STRING = QStringLiteral("27/9");
+        u->MINOR_EXPRESSION_VALUE = 2;
+        u->MINOR_EXPRESSION_VALUE_STRING = QStringLiteral("29/11/2");
+        ChartMinorNameNumbersModule minor;
+        QCOMPARE(textOf(&minor, "HD/HDfull_txt"), QStringLiteral("27/9"));
+        QCOMPARE(tintOf(&minor, "HD/back"), colourName(9));
+        QCOMPARE(textOf(&minor, "exp/Expfull_txt"), QStringLiteral("11/2"));
+        QCOMPARE(textOf(&minor, "exp/Expval_txt"), QStringLiteral("2"));
+        QCOMPARE(tintOf(&minor, "exp/back"), colourName(2));
+    }
+
+    void noCurrentPerson()
+    {
+        GlobalVarContainer::USER.reset();
+        DebugLog::clear();
+        ChartNameNumbersModule panel;
+        ChartMinorNameNumbersModule minor;
+        QCOMPARE(textOf(&panel, "HD/HDval_txt"), QString());
+        QCOMPARE(tintOf(&minor, "HD/back"), QStringLiteral("none"));
+        QVERIFY(DebugLog::recent().join('\n').contains("no current person"));
+    }
+
+    // Each panel alone for both people, on white at two scales.
+    void gallery()
+    {
+        QVERIFY(QDir().mkpath(galleryFolder()));
+        const struct { const char *name; PersonRecord record; } people[] = {{"amy", amy()}, {"max", maxi()}};
+        for (const auto &p : people) {
+            auto u = PersonFixture::build(p.record);
+            std::vector<std::unique_ptr<DisplayObject>> panels;
+            panels.emplace_back(std::make_unique<ChartNameNumbersModule>(*u));
+            panels.emplace_back(std::make_unique<ChartMinorNameNumbersModule>(*u));
+            for (const auto &panel : panels) {
+                // The panel's size in pixels at fit on 1280 x 800 and at 1.2 on 1080 x 1920.
+                const struct { const char *screen; qreal scale; } sizes[] = {
+                    {"1280x800", 1.4 * 1280 / 1700}, {"1080x1920", 1.4 * 1.2 * 1080 / 1700}};
+                for (const auto &size : sizes) {
+                    const QImage image = panel->renderToImage(size.scale, Qt::white);
+                    QVERIFY(!image.isNull());
+                    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(galleryFolder(), panel->objectName(),
+                        QLatin1String(p.name), QLatin1String(size.screen));
+                    QVERIFY(image.save(file));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ColorChartPanelsTest)
+#include "tst_colorchartpanels.moc"
