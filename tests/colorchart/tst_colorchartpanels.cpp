@@ -6,6 +6,8 @@
 #include "ChartMinorNameNumbersModule.h"
 #include "ChartNameNumbersModule.h"
 #include "ChartText.h"
+#include "ChartStarModule.h"
+#include "ChartSubconModule.h"
 #include "DebugLog.h"
 
 #include <QDir>
@@ -137,13 +139,100 @@ private slots:
         QCOMPARE(tintOf(&minor, "exp/back"), colourName(2));
     }
 
+    // The star of two people: pinnacles on the colour of their digit sum, challenges on their
+    // own (0 on entry 0), the day by two passes (29 on 2), the month as stored ("07").
+    void star_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("Amy pinnacle 1 22") << amy() << "pin1_txt" << "pin1_back" << "22" << 4;
+        QTest::newRow("Amy pinnacle 2 9") << amy() << "pin2_txt" << "pin2_back" << "9" << 9;
+        QTest::newRow("Amy pinnacle 3 4") << amy() << "pin3_txt" << "pin3_back" << "4" << 4;
+        QTest::newRow("Amy challenge 1 0") << amy() << "chal1_txt" << "chal1_back" << "0" << 0;
+        QTest::newRow("Amy day 29") << amy() << "bday_txt" << "bdayback" << "29" << 2;
+        QTest::newRow("Amy month 11") << amy() << "month_txt" << "monthBack" << "11" << 2;
+        QTest::newRow("Amy year") << amy() << "year_txt" << "yearBack" << "1987/7" << 7;
+        QTest::newRow("Max pinnacle 2 11") << maxi() << "pin2_txt" << "pin2_back" << "11" << 2;
+        QTest::newRow("Max pinnacle 4 4") << maxi() << "pin4_txt" << "pin4_back" << "4" << 4;
+        QTest::newRow("Max month 07") << maxi() << "month_txt" << "monthBack" << "07" << 7;
+        QTest::newRow("Max day 14") << maxi() << "bday_txt" << "bdayback" << "14" << 5;
+    }
+    void star()
+    {
+        QFETCH(PersonRecord, person);
+        QFETCH(QString, field);
+        QFETCH(QString, back);
+        QFETCH(QString, text);
+        QFETCH(int, colour);
+        auto u = PersonFixture::build(person);
+        ChartStarModule panel;
+        QCOMPARE(textOf(&panel, field), text);
+        QCOMPARE(tintOf(&panel, back), colourName(colour));
+    }
+
+    // Challenges are coloured by their own value, pinnacles by their digit sum; a missing
+    // entry shows nothing and stays untinted.
+    void starGivenCycles()
+    {
+        auto u = PersonFixture::build(amy());
+        u->PinCyclesArray = {33, 11};
+        u->chalArray = {8, 2, 6, 0};
+        ChartStarModule panel(*u);
+        QCOMPARE(tintOf(&panel, "pin1_back"), colourName(6));
+        QCOMPARE(textOf(&panel, "pin1_txt"), QStringLiteral("33"));
+        QCOMPARE(textOf(&panel, "pin3_txt"), QString());
+        QCOMPARE(tintOf(&panel, "pin3_back"), QStringLiteral("none"));
+        QCOMPARE(tintOf(&panel, "chal1_back"), colourName(8));
+        QCOMPARE(tintOf(&panel, "chal4_back"), colourName(0));
+    }
+
+    // Capstone (last letter), keystone (all letters to one digit, no master) and cornerstone
+    // (first letter) of the birth first name, and the subconscious self.
+    void subcon_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("cap");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("Mary 4 1 9 7") << "Mary" << "7" << "3" << "4";
+        QTest::newRow("one letter") << "E" << "5" << "5" << "5";
+        QTest::newRow("Amy, keystone 12 to 3") << "Amy" << "7" << "3" << "1";
+        QTest::newRow("keystone 21 to 3") << "Rita" << "1" << "3" << "9";
+        QTest::newRow("keystone 29 to 2, no master") << "Mario" << "6" << "2" << "4";
+        QTest::newRow("keystone 33 to 6, no master") << "Irina" << "1" << "6" << "9";
+    }
+    void subcon()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, cap);
+        QFETCH(QString, key);
+        QFETCH(QString, corner);
+        auto u = PersonFixture::build(first, "Lynn", "Carter");
+        ChartSubconModule panel;
+        QCOMPARE(textOf(&panel, "cap_txt"), cap);
+        QCOMPARE(textOf(&panel, "key_txt"), key);
+        QCOMPARE(textOf(&panel, "corner_txt"), corner);
+        QCOMPARE(tintOf(&panel, "triBack3"), colourName(cap.toInt()));
+        QCOMPARE(tintOf(&panel, "triBack1"), colourName(key.toInt()));
+        QCOMPARE(tintOf(&panel, "triBack2"), colourName(corner.toInt()));
+        QCOMPARE(textOf(&panel, "subcon/sub_txt"), ChartText::Number(9 - u->KARMICLESSONS_VALUE.size()));
+        QCOMPARE(tintOf(&panel, "subcon/arcBack"), colourName(9 - int(u->KARMICLESSONS_VALUE.size())));
+    }
+
     void noCurrentPerson()
     {
         GlobalVarContainer::USER.reset();
         DebugLog::clear();
         ChartNameNumbersModule panel;
         ChartMinorNameNumbersModule minor;
+        ChartStarModule star;
+        ChartSubconModule subcon;
         QCOMPARE(textOf(&panel, "HD/HDval_txt"), QString());
+        QCOMPARE(textOf(&star, "month_txt"), QString());
+        QCOMPARE(tintOf(&subcon, "triBack1"), QStringLiteral("none"));
         QCOMPARE(tintOf(&minor, "HD/back"), QStringLiteral("none"));
         QVERIFY(DebugLog::recent().join('\n').contains("no current person"));
     }
@@ -158,6 +247,8 @@ private slots:
             std::vector<std::unique_ptr<DisplayObject>> panels;
             panels.emplace_back(std::make_unique<ChartNameNumbersModule>(*u));
             panels.emplace_back(std::make_unique<ChartMinorNameNumbersModule>(*u));
+            panels.emplace_back(std::make_unique<ChartStarModule>(*u));
+            panels.emplace_back(std::make_unique<ChartSubconModule>(*u));
             for (const auto &panel : panels) {
                 // The panel's size in pixels at fit on 1280 x 800 and at 1.2 on 1080 x 1920.
                 const struct { const char *screen; qreal scale; } sizes[] = {
