@@ -6,12 +6,15 @@
 #include "ChartMinorNameNumbersModule.h"
 #include "ChartNameNumbersModule.h"
 #include "ChartText.h"
+#include "ChartPlanes_Module.h"
 #include "ChartStarModule.h"
 #include "ChartSubconModule.h"
 #include "DebugLog.h"
+#include "GlobalNumUtilities.h"
 
 #include <QDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace PieceFixture;
@@ -222,6 +225,89 @@ private slots:
         QCOMPARE(tintOf(&panel, "subcon/arcBack"), colourName(9 - int(u->KARMICLESSONS_VALUE.size())));
     }
 
+    // The planes of two people: letters sorted ignoring case (equal letters stay in order) into
+    // their plane's row, 18 apart, each box at 0.6 opacity on its letter's colour; the sums in
+    // the planes' form after the longest row, tinted by their last stage.
+    void planes_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("sums");
+        QTest::addColumn<QList<int>>("sumColours");
+        QTest::newRow("Amy Lynn Carter") << amy() << QStringList{"em", "AaLnn", "rrt", "Cyy"}
+                                         << QStringList{"9", "15/6", "20/2", "17/8"} << QList<int>{9, 6, 2, 8};
+        QTest::newRow("Maximiliano De La Cruz Featherstone")
+            << maxi() << QStringList{"DeeeeMm", "aaaahlLnn", "iiioorrsttxz", "CFu"}
+            << QStringList{"32/5", "28/1", "76/4", "12/3"} << QList<int>{5, 1, 4, 3};
+    }
+    void planes()
+    {
+        QFETCH(PersonRecord, person);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, sums);
+        QFETCH(QList<int>, sumColours);
+        auto u = PersonFixture::build(person);
+        ChartPlanes_Module panel;
+        const DisplayObject *container = panel.findPart(QStringLiteral("rows"));
+        QVERIFY(container);
+        QCOMPARE(container->x(), 150.0);
+        QStringList read(4);
+        qsizetype longest = 0;
+        for (const DisplayObject *box : container->children()) {
+            const int p = qRound(box->y() / 25);
+            QCOMPARE(box->x(), read[p].size() * 18.0);
+            QCOMPARE(box->objectName(), read[p].isEmpty() ? QStringLiteral("Chart_Box_Full") : QStringLiteral("Chart_Box"));
+            const QString letter = textOf(box, QStringLiteral("title_txt"));
+            read[p] += letter;
+            QCOMPARE(tintOf(box, QStringLiteral("back")),
+                     colourName(int(GlobalNumUtilities::GetKeyValue(letter))) + QStringLiteral("@0.6"));
+            longest = std::max(longest, read[p].size());
+        }
+        QCOMPARE(read, rows);
+        for (int p = 0; p < 4; ++p) {
+            const DisplayObject *sum = panel.findPart(QStringLiteral("sum_%1").arg(p));
+            QVERIFY(sum);
+            QCOMPARE(sum->x(), 150 + longest * 18.0 + 20);
+            QCOMPARE(sum->y(), p * 25.0);
+            QCOMPARE(textOf(sum, QStringLiteral("title_txt")), sums.at(p));
+            QCOMPARE(tintOf(sum, QStringLiteral("back")), colourName(sumColours.at(p)) + QStringLiteral("@0.6"));
+        }
+    }
+
+    void planeSumForm_data()
+    {
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("9") << 9.0 << "9";
+        QTest::newRow("25") << 25.0 << "25/7";
+        QTest::newRow("29 keeps the first stage") << 29.0 << "29/2";
+        QTest::newRow("19") << 19.0 << "19/1";
+        QTest::newRow("38") << 38.0 << "38/2";
+        QTest::newRow("NaN") << User::NaN << "";
+    }
+    void planeSumForm()
+    {
+        QFETCH(double, sum);
+        QFETCH(QString, shown);
+        QCOMPARE(ChartText::PlaneValueString(sum), shown);
+    }
+
+    // A plane with no letters shows the sum 0 on entry 0; ip=false tints nothing; a hyphen sorts
+    // first and stands in no plane.
+    void planesEdges()
+    {
+        auto u = PersonFixture::build("Jo-Ann", "", "Lee");
+        ChartPlanes_Module panel(*u, true);
+        QCOMPARE(textOf(&panel, "sum_3/title_txt"), QStringLiteral("0"));
+        QCOMPARE(tintOf(&panel, "sum_3/back"), colourName(0) + QStringLiteral("@0.6"));
+        QCOMPARE(ChartPlanes_Module::SortedLetters(*u).join(QString()), QStringLiteral("-AeeJLnno"));
+        ChartPlanes_Module plain(*u, false);
+        QCOMPARE(tintOf(&plain, "sum_0/back"), QStringLiteral("none"));
+        QCOMPARE(tintOf(plain.findPart("rows")->children().first(), QStringLiteral("back")), QStringLiteral("none"));
+        QCOMPARE(plain.findPart("rows")->numChildren(), 8);
+    }
+
     void noCurrentPerson()
     {
         GlobalVarContainer::USER.reset();
@@ -230,9 +316,11 @@ private slots:
         ChartMinorNameNumbersModule minor;
         ChartStarModule star;
         ChartSubconModule subcon;
+        ChartPlanes_Module planes;
         QCOMPARE(textOf(&panel, "HD/HDval_txt"), QString());
         QCOMPARE(textOf(&star, "month_txt"), QString());
         QCOMPARE(tintOf(&subcon, "triBack1"), QStringLiteral("none"));
+        QVERIFY(!planes.findPart("rows"));
         QCOMPARE(tintOf(&minor, "HD/back"), QStringLiteral("none"));
         QVERIFY(DebugLog::recent().join('\n').contains("no current person"));
     }
@@ -249,6 +337,7 @@ private slots:
             panels.emplace_back(std::make_unique<ChartMinorNameNumbersModule>(*u));
             panels.emplace_back(std::make_unique<ChartStarModule>(*u));
             panels.emplace_back(std::make_unique<ChartSubconModule>(*u));
+            panels.emplace_back(std::make_unique<ChartPlanes_Module>(*u));
             for (const auto &panel : panels) {
                 // The panel's size in pixels at fit on 1280 x 800 and at 1.2 on 1080 x 1920.
                 const struct { const char *screen; qreal scale; } sizes[] = {
