@@ -7,6 +7,8 @@
 #include "ChartNameNumbersModule.h"
 #include "ChartText.h"
 #include "ChartPlanes_Module.h"
+#include "PersonalCycles.h"
+#include "PieChart.h"
 #include "ChartStarModule.h"
 #include "ChartSubconModule.h"
 #include "DebugLog.h"
@@ -308,6 +310,82 @@ private slots:
         QCOMPARE(plain.findPart("rows")->numChildren(), 8);
     }
 
+    // The wheels of three calendar years, each with its own personal year: the centre, the
+    // twelve months from January on, the birth-month line turned one twelfth per month with its
+    // labels turned back upright, the essences before and after that year's birthday.
+    void wheel_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("py");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<qreal>("angle");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Amy 2026") << amy() << 2026 << 5 << "678912345678" << 300.0 << "9" << "9";
+        QTest::newRow("Amy 2027") << amy() << 2027 << 6 << "789123456789" << 300.0 << "9" << "7";
+        QTest::newRow("Amy 2028") << amy() << 2028 << 7 << "891234567891" << 300.0 << "7" << "1";
+        QTest::newRow("Max 2026") << maxi() << 2026 << 4 << "567891234567" << 180.0 << "" << "";
+        QTest::newRow("Max 2028, personal year 9") << maxi() << 2028 << 6 << "789123456789" << 180.0 << "" << "";
+    }
+    void wheel()
+    {
+        QFETCH(PersonRecord, person);
+        QFETCH(int, year);
+        QFETCH(int, py);
+        QFETCH(QString, months);
+        QFETCH(qreal, angle);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        auto u = PersonFixture::build(person);
+        // The caller gives each wheel the personal year of its own calendar year.
+        QCOMPARE(PersonalCycles::PersonalYearOf(*u, year), double(py));
+        PieChart wheel;
+        QCOMPARE(textOf(&wheel, "txt_1"), QString());
+        wheel.LoadWheel(year, py);
+        QCOMPARE(wheel.textPart("year_txt")->htmlText(), QStringLiteral("%1<br/>%2").arg(year).arg(py));
+        QCOMPARE(tintOf(&wheel, "centerBack"), colourName(py));
+        QString read;
+        for (int k = 1; k <= 12; ++k) {
+            const QString m = textOf(&wheel, QStringLiteral("txt_%1").arg(k));
+            read += m;
+            QCOMPARE(tintOf(&wheel, QStringLiteral("back_%1").arg(k)), colourName(m.toInt()));
+        }
+        QCOMPARE(read, months);
+        const DisplayObject *line = wheel.findPart("outterLine");
+        QCOMPARE(line->rotation(), angle);
+        QCOMPARE(line->findPart("before_txt")->rotation(), -angle);
+        QCOMPARE(line->findPart("after_txt")->rotation(), -angle);
+        const int b = u->DOB.section('/', 2).toInt();
+        const auto digit = [&](int position) {
+            return PersonalCycles::EssenceAt(*u, position, PersonalCycles::EssenceVariant::DigitOnly).text;
+        };
+        QCOMPARE(textOf(line, "before_txt/title_txt"), before.isEmpty() ? digit(year - b - 1) : before);
+        QCOMPARE(textOf(line, "after_txt/title_txt"), after.isEmpty() ? digit(year - b) : after);
+        QCOMPARE(tintOf(&wheel, "outterBack"), colourName(textOf(line, "after_txt/title_txt").toInt()));
+    }
+
+    // The wheel of the birth year has no position before the birthday; a position past the end
+    // of the transit lists shows nothing and leaves the ring untinted; no person, no essences.
+    void wheelEdges()
+    {
+        auto u = PersonFixture::build(amy());
+        PieChart birthYear;
+        birthYear.LoadWheel(1987, PersonalCycles::PersonalYearOf(*u, 1987));
+        QCOMPARE(textOf(&birthYear, "outterLine/before_txt/title_txt"), QString());
+        QVERIFY(!textOf(&birthYear, "outterLine/after_txt/title_txt").isEmpty());
+        PieChart far;
+        far.LoadWheel(1987 + 5000, 1);
+        QCOMPARE(textOf(&far, "outterLine/after_txt/title_txt"), QString());
+        QCOMPARE(tintOf(&far, "outterBack"), QStringLiteral("none"));
+        GlobalVarContainer::USER.reset();
+        PieChart none;
+        none.LoadWheel(2026, 9);
+        QCOMPARE(textOf(&none, "txt_1"), QStringLiteral("1"));
+        QCOMPARE(none.findPart("outterLine")->rotation(), 0.0);
+        QCOMPARE(textOf(&none, "outterLine/after_txt/title_txt"), QString());
+    }
+
     void noCurrentPerson()
     {
         GlobalVarContainer::USER.reset();
@@ -338,6 +416,9 @@ private slots:
             panels.emplace_back(std::make_unique<ChartStarModule>(*u));
             panels.emplace_back(std::make_unique<ChartSubconModule>(*u));
             panels.emplace_back(std::make_unique<ChartPlanes_Module>(*u));
+            auto wheel = std::make_unique<PieChart>();
+            wheel->LoadWheel(2026, PersonalCycles::PersonalYearOf(*u, 2026));
+            panels.emplace_back(std::move(wheel));
             for (const auto &panel : panels) {
                 // The panel's size in pixels at fit on 1280 x 800 and at 1.2 on 1080 x 1920.
                 const struct { const char *screen; qreal scale; } sizes[] = {
