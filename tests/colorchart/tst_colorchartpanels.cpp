@@ -7,6 +7,7 @@
 #include "ChartNameNumbersModule.h"
 #include "ChartText.h"
 #include "ChartPlanes_Module.h"
+#include "ChartWaveModule.h"
 #include "PersonalCycles.h"
 #include "PieChart.h"
 #include "ChartStarModule.h"
@@ -45,7 +46,12 @@ class ColorChartPanelsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(loadNumberColors(), "the menu data file's number colours"); }
+    void initTestCase()
+    {
+        QVERIFY2(loadNumberColors(), "the menu data file's number colours");
+        NumerologyClock::SetDefault(PersonFixture::clock());
+    }
+    void cleanupTestCase() { NumerologyClock::ResetDefault(); }
 
     // The colour chart's boxes cut chains to the first and last stage; masters show as they are
     // on the colour of their digit sum; maturity takes the colour of its own value, on its box's
@@ -386,6 +392,151 @@ private slots:
         QCOMPARE(textOf(&none, "outterLine/after_txt/title_txt"), QString());
     }
 
+    // Column 1 of the window five years back: age, lower-case transit letters, the essence
+    // unreduced and as its digit, the calendar year's last two digits and its personal year.
+    void waveColumns_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("Amy column 1") << amy() << 1 << QStringList{"33", "y", "n", "r", "21", "3", "22", "1"};
+        QTest::newRow("Max column 1, no middle name") << maxi() << 1 << QStringList{"25", "i", "", "u", "12", "3", "22", "9"};
+        QTest::newRow("Max column 2, 9 followed by 1") << maxi() << 2 << QStringList{"26", "", "", "", "", "", "23", "1"};
+    }
+    void waveColumns()
+    {
+        QFETCH(PersonRecord, person);
+        QFETCH(int, column);
+        QFETCH(QStringList, cells);
+        auto u = PersonFixture::build(person);
+        ChartWaveModule wave;
+        QCOMPARE(textOf(&wave, QStringLiteral("age_%1").arg(column)), QString());
+        wave.init(-5);
+        const char *const fields[] = {"age_", "phys_", "mental_", "spirit_", "essDub_", "ess_", "cy_", "py_"};
+        const char *const backs[] = {"ageBack_", "physBack_", "mentalBack_", "spiritBack_", "essDubBack_", "essBack_", "cyBack_", "pyBack_"};
+        for (int r = 0; r < 8; ++r) {
+            const QString text = textOf(&wave, QLatin1String(fields[r]) + QString::number(column));
+            if (!cells[r].isEmpty() || r == 2)
+                QCOMPARE(text, cells[r]);
+            const QString tint = tintOf(&wave, QLatin1String(backs[r]) + QString::number(column));
+            if (text.isEmpty()) {
+                QCOMPARE(tint, QStringLiteral("none")); // empty cells keep their drawn colour
+                continue;
+            }
+            int colour = 0;
+            switch (r) {
+            case 0: colour = int(ChartText::DigitSum(text.toInt(), 2)); break;
+            case 1: case 2: case 3: colour = int(GlobalNumUtilities::GetKeyValue(text)); break;
+            case 4: case 5: colour = textOf(&wave, QStringLiteral("ess_%1").arg(column)).toInt(); break;
+            case 6: colour = int(ChartText::DigitSum(2000 + text.toInt(), 3)); break;
+            default: colour = text.toInt();
+            }
+            QVERIFY2(tint == colourName(colour), fields[r]);
+        }
+    }
+
+    // The labels and change lines of both waves, read back in drawing order, and each copy's
+    // tint; a second init replaces the first drawing.
+    void waves_data()
+    {
+        QTest::addColumn<PersonRecord>("person");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<qreal>>("lines");
+        // Amy: periods change after the column labelled 34 (boundary 2), pinnacles after 34, 43, 52.
+        QTest::newRow("Amy") << amy() << QStringList{"11/2", "11/2", "22/4", "9", "4", "9"}
+                             << QList<qreal>{83, 83, 407, 731};
+        // Max: after 27 (boundary 3), 36, 45.
+        QTest::newRow("Max") << maxi() << QStringList{"7", "5", "3", "11/2", "5", "4"}
+                             << QList<qreal>{119, 119, 443, 767};
+    }
+    void waves()
+    {
+        QFETCH(PersonRecord, person);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<qreal>, lines);
+        auto u = PersonFixture::build(person);
+        ChartWaveModule wave(*u);
+        for (int pass = 0; pass < 2; ++pass) {
+            wave.init(-5);
+            QStringList readLabels;
+            QList<qreal> readLines;
+            QStringList copyTints;
+            for (DisplayObject *o : wave.waveObjects()) {
+                if (o->objectName() == QLatin1String("WaveText"))
+                    readLabels << textOf(o, QStringLiteral("title_txt"));
+                else if (o->objectName() == QLatin1String("changeLine"))
+                    readLines << o->x() + o->width() / 2;
+                else if (o->objectName() == QLatin1String("LongWave"))
+                    copyTints << tintOf(o);
+            }
+            QCOMPARE(readLabels, labels);
+            QCOMPARE(readLines, lines);
+            QCOMPARE(copyTints.size(), labels.size());
+            QCOMPARE(copyTints.first(), colourName(int(ChartText::DigitSum(labels.first().section('/', 0, 0).toInt()))));
+            QCOMPARE(wave.waveObjects().size(), labels.size() * 3 + lines.size());
+        }
+    }
+
+    // The cycle decisions: life path 9 at S 25, 29 and 5; life path 19's change ages.
+    void cycleSegments_data()
+    {
+        QTest::addColumn<double>("lifePath");
+        QTest::addColumn<double>("s");
+        QTest::addColumn<QString>("periods");
+        QTest::addColumn<QString>("pinnacles");
+        QTest::newRow("S 25: split at 27") << 9.0 << 25.0 << "1 2@27" << "4 5@27 6@36 7@45";
+        QTest::newRow("S 29: between the changes") << 9.0 << 29.0 << "2" << "5 6@36 7@45";
+        QTest::newRow("S 5: the change lies 22 in") << 9.0 << 5.0 << "1 2@27" << "4 5@27";
+        QTest::newRow("S 27: the first age does not count for pinnacles") << 9.0 << 27.0 << "1 2@27" << "5 6@36 7@45";
+        QTest::newRow("S 60: third period, last pinnacle") << 9.0 << 60.0 << "3" << "7";
+        QTest::newRow("life path 19 changes at 26 and 53") << 19.0 << 40.0 << "2 3@53" << "6 7@44";
+    }
+    void cycleSegments()
+    {
+        QFETCH(double, lifePath);
+        QFETCH(double, s);
+        QFETCH(QString, periods);
+        QFETCH(QString, pinnacles);
+        auto u = PersonFixture::build(amy());
+        u->LIFEPATH_VALUE = lifePath;
+        u->PerCyclesArray = {1, 2, 3};
+        u->PinCyclesArray = {4, 5, 6, 7};
+        const auto show = [](const QList<ChartWaveModule::Segment> &list) {
+            QStringList parts;
+            for (const auto &seg : list)
+                parts << ChartText::Number(seg.value) + (seg.change ? "@" + ChartText::Number(*seg.change) : QString());
+            return parts.join(' ');
+        };
+        QCOMPARE(show(ChartWaveModule::PeriodSegments(*u, s)), periods);
+        // The segment before the first counting change shows the pinnacle that ends there.
+        QCOMPARE(show(ChartWaveModule::PinnacleSegments(*u, s)), pinnacles);
+    }
+
+    // Age 10 with life path 9: the changes at 27 lie beyond the row, so one copy and one label
+    // per wave and no line; a child's pre-birth columns show empty, untinted cells.
+    void waveYoungChild()
+    {
+        auto u = PersonFixture::build(PersonFixture::record("Amy", "Lynn", "Carter", "01/05/2016"));
+        u->LIFEPATH_VALUE = 9;
+        ChartWaveModule wave(*u);
+        wave.init(-5);
+        int lines = 0, labels = 0;
+        for (DisplayObject *o : wave.waveObjects()) {
+            lines += o->objectName() == QLatin1String("changeLine");
+            labels += o->objectName() == QLatin1String("WaveText");
+        }
+        QCOMPARE(lines, 0);
+        QCOMPARE(labels, 2);
+        QCOMPARE(textOf(&wave, "age_1"), QStringLiteral("5"));
+        wave.init(-15);
+        QCOMPARE(textOf(&wave, "age_1"), QString());
+        QCOMPARE(tintOf(&wave, "ageBack_1"), QStringLiteral("none"));
+        QCOMPARE(textOf(&wave, "phys_1"), QString());
+        QCOMPARE(textOf(&wave, "ess_1"), QString());
+        QCOMPARE(tintOf(&wave, "essBack_1"), QStringLiteral("none"));
+        QCOMPARE(textOf(&wave, "age_6"), QStringLiteral("0"));
+    }
+
     void noCurrentPerson()
     {
         GlobalVarContainer::USER.reset();
@@ -419,6 +570,9 @@ private slots:
             auto wheel = std::make_unique<PieChart>();
             wheel->LoadWheel(2026, PersonalCycles::PersonalYearOf(*u, 2026));
             panels.emplace_back(std::move(wheel));
+            auto wave = std::make_unique<ChartWaveModule>(*u);
+            wave->init(-5);
+            panels.emplace_back(std::move(wave));
             for (const auto &panel : panels) {
                 // The panel's size in pixels at fit on 1280 x 800 and at 1.2 on 1080 x 1920.
                 const struct { const char *screen; qreal scale; } sizes[] = {
