@@ -3,6 +3,7 @@
 #include "ChartPanel.h"
 #include "ChartText.h"
 #include "GlobalNumUtilities.h"
+#include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "NumberColor.h"
 #include "PersonalCycles.h"
@@ -57,13 +58,17 @@ const ChartWaveModule::Boundary ChartWaveModule::kBoundaries[22] = {
 };
 
 ChartWaveModule::ChartWaveModule(DisplayObject *parent)
-    : ChartWaveModule(ChartPanel::CurrentUser(QStringLiteral("Life wave")), parent)
+    : ChartWaveModule(ChartPanel::CurrentUser(QStringLiteral("Life wave")) ? GlobalVarContainer::USER : nullptr, parent)
 {
 }
 
-ChartWaveModule::ChartWaveModule(const User &user, DisplayObject *parent) : ChartWaveModule(&user, parent) {}
+ChartWaveModule::ChartWaveModule(const User &user, DisplayObject *parent)
+    : ChartWaveModule(std::make_shared<const User>(user), parent)
+{
+}
 
-ChartWaveModule::ChartWaveModule(const User *user, DisplayObject *parent) : Sprite(parent), m_user(user)
+ChartWaveModule::ChartWaveModule(std::shared_ptr<const User> user, DisplayObject *parent)
+    : Sprite(parent), m_user(std::move(user))
 {
     ChartPanel::Build(this, kAsset);
 }

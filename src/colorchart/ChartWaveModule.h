@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 class User;
@@ -15,7 +16,7 @@ class ChartWaveModule : public Sprite
 {
     Q_OBJECT
 public:
-    // Takes the current person (USER); draws nothing until init.
+    // Takes the current person (USER), or a copy of `user`; draws nothing until init.
     explicit ChartWaveModule(DisplayObject *parent = nullptr);
     explicit ChartWaveModule(const User &user, DisplayObject *parent = nullptr);
 
@@ -51,7 +52,7 @@ public:
     QList<DisplayObject *> waveObjects() const;
 
 private:
-    ChartWaveModule(const User *user, DisplayObject *parent);
+    ChartWaveModule(std::shared_ptr<const User> user, DisplayObject *parent);
     void ClearWaves();
     void FillColumn(int i, double age, int year);
     // Draws the tinted, masked copies of one row; lines and labels come after all copies.
@@ -59,6 +60,7 @@ private:
     void DrawMarks(const QList<Segment> &segments, double s, qreal rowY);
     DisplayObject *Keep(DisplayObject *o);
 
-    const User *m_user = nullptr;
+    // The person init draws, held so that a later change of the current person leaves it whole.
+    std::shared_ptr<const User> m_user;
     QList<QPointer<DisplayObject>> m_waves;
 };

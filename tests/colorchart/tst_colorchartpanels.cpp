@@ -411,6 +411,9 @@ private slots:
         auto u = PersonFixture::build(person);
         ChartWaveModule wave;
         QCOMPARE(textOf(&wave, QStringLiteral("age_%1").arg(column)), QString());
+        // The wave keeps the person it was made for, even when the current person goes.
+        GlobalVarContainer::USER.reset();
+        u.reset();
         wave.init(-5);
         const char *const fields[] = {"age_", "phys_", "mental_", "spirit_", "essDub_", "ess_", "cy_", "py_"};
         const char *const backs[] = {"ageBack_", "physBack_", "mentalBack_", "spiritBack_", "essDubBack_", "essBack_", "cyBack_", "pyBack_"};
