@@ -1,28 +1,18 @@
 #include "ChartPrintName_Numbers.h"
 
+#include "ChartNumberBoxes.h"
 #include "ChartText.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "NumberColor.h"
-#include "TextField.h"
 #include "User.h"
 
 namespace {
 
-struct NumberBox
-{
-    const char *part;
-    const char *chainField;
-    const char *valueField;
-    double User::*value;
-    QString User::*chain;
-};
-
-const NumberBox kBoxes[] = {
-    {"hd", "HDfull_txt", "HDval_txt", &User::HEARTSDESIRE_VALUE, &User::HEARTSDESIRE_VALUE_STRING},
-    {"exp", "Expfull_txt", "Expval_txt", &User::EXPRESSION_VALUE, &User::EXPRESSION_VALUE_STRING},
-    {"pers", "Persfull_txt", "Persval_txt", &User::PERSONALITY_VALUE, &User::PERSONALITY_VALUE_STRING},
+const ChartNumberBox kBoxes[] = {
+    {"hd", "HDfull_txt", "HDval_txt", "back", &User::HEARTSDESIRE_VALUE, &User::HEARTSDESIRE_VALUE_STRING, &ChartText::LastTwo, 1},
+    {"exp", "Expfull_txt", "Expval_txt", "back", &User::EXPRESSION_VALUE, &User::EXPRESSION_VALUE_STRING, &ChartText::LastTwo, 1},
+    {"pers", "Persfull_txt", "Persval_txt", "back", &User::PERSONALITY_VALUE, &User::PERSONALITY_VALUE_STRING, &ChartText::LastTwo, 1},
 };
 
 } // namespace
@@ -46,15 +36,5 @@ ChartPrintName_Numbers::ChartPrintName_Numbers(const User &user, DisplayObject *
 
 void ChartPrintName_Numbers::Fill(const User &user)
 {
-    for (const NumberBox &b : kBoxes) {
-        DisplayObject *box = part(QLatin1String(b.part));
-        if (!box)
-            continue;
-        const double value = user.*b.value;
-        if (TextField *t = box->textPart(QLatin1String(b.chainField)))
-            t->setText(ChartText::LastTwo(user.*b.chain));
-        if (TextField *t = box->textPart(QLatin1String(b.valueField)))
-            t->setText(ChartText::Number(value));
-        NumberColor::Apply(box->part(QStringLiteral("back")), ChartText::DigitSum(value));
-    }
+    ChartNumberBoxes::Fill(this, user, kBoxes);
 }

@@ -45,3 +45,20 @@ QString ChartText::GetLineValueString(double v)
         return Number(v) + QLatin1Char('/') + Number(r);
     return Number(r) + QLatin1Char('/') + Number(DigitSum(r));
 }
+
+double ChartText::PlaneValueLast(double v)
+{
+    if (std::isnan(v) || v <= 9)
+        return v;
+    const double r = DigitSum(v);
+    return r <= 9 ? r : DigitSum(r);
+}
+
+QString ChartText::PlaneValueString(double v)
+{
+    if (std::isnan(v))
+        return QString();
+    if (v <= 9)
+        return Number(v);
+    return Number(v) + QLatin1Char('/') + Number(PlaneValueLast(v));
+}

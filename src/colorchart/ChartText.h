@@ -25,4 +25,10 @@ public:
     // The name chart's form of a sum: up to 9 as it is ("7"); else v and its digit sum r when r
     // is a single digit ("25/7"); else r and the digit sum of r ("38" gives "11/2").
     static QString GetLineValueString(double v);
+
+    // The planes' form of a sum: up to 9 as it is; else v and its digit sum r ("25/7"); when r
+    // is still over 9, v and the digit sum of r, the middle stage dropped ("38" gives "38/2").
+    static QString PlaneValueString(double v);
+    // The last stage of that form: v up to 9, else at most two digit-sum passes.
+    static double PlaneValueLast(double v);
 };
