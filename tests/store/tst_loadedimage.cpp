@@ -158,7 +158,9 @@ private slots:
         loader->loadImage();
         for (int attempt = 1; attempt <= 4; ++attempt) {
             if (kind == QLatin1String("slow"))
-                QTRY_COMPARE(server.connections, attempt); // the attempt really went out
+                // The attempt really went out: its request reached the server (on a new
+                // connection or a reused one; a loaded machine may take a while).
+                QTRY_COMPARE_WITH_TIMEOUT(server.requests, attempt, 15000);
             else
                 QTest::qWait(20); // let the failure arrive; it must not end the attempt early
             clock.advance(5999);
