@@ -20,14 +20,14 @@ double RelationshipForecastNumbers::Next(double n)
     return GlobalNumUtilities::CrunchNumbers(n + 1);
 }
 
-QList<ForecastRequest> RelationshipForecastNumbers::Requests() const
+QList<RelationshipRequest> RelationshipForecastNumbers::Requests() const
 {
-    return {{ForecastRequest::Compatibility, p1, p2},
-            {ForecastRequest::Compatibility, p1Next, p2Next},
-            {ForecastRequest::Reading, kYearTextReference, p1},
-            {ForecastRequest::Reading, kYearTextReference, p1Next},
-            {ForecastRequest::Reading, kYearTextReference, p2},
-            {ForecastRequest::Reading, kYearTextReference, p2Next}};
+    return {{RelationshipRequest::Compatibility, p1, p2},
+            {RelationshipRequest::Compatibility, p1Next, p2Next},
+            {RelationshipRequest::Reading, kYearTextReference, p1},
+            {RelationshipRequest::Reading, kYearTextReference, p1Next},
+            {RelationshipRequest::Reading, kYearTextReference, p2},
+            {RelationshipRequest::Reading, kYearTextReference, p2Next}};
 }
 
 QString RelationshipForecastNumbers::DetailText(int step, const QString &userFirstName,

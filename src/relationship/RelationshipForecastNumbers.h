@@ -3,7 +3,7 @@
 // the chain's six requests and progress texts as data.
 #pragma once
 
-#include "ForecastRequest.h"
+#include "RelationshipRequest.h"
 #include "PersonalCycles.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ public:
     double p2Next = 0;
 
     // Compatibility this year and next, then the person's two texts, then the partner's.
-    QList<ForecastRequest> Requests() const;
+    QList<RelationshipRequest> Requests() const;
 
     // The loading cover's detail text after reply `step` (0-5): "Personal Years Forecast"
     // after a compatibility reply, else the owner's name + "'s Personal Year Reading", the

@@ -20,14 +20,14 @@ RelationshipMonthlyNumbers::RelationshipMonthlyNumbers(const User &user, const U
     b2 = PersonalCycles::PersonalMonthOf(partner, nextYear, nextMonth);
 }
 
-QList<ForecastRequest> RelationshipMonthlyNumbers::Requests() const
+QList<RelationshipRequest> RelationshipMonthlyNumbers::Requests() const
 {
-    return {{ForecastRequest::SingleMonth, py1, double(month)},
-            {ForecastRequest::SingleMonth, py1Next, double(nextMonth)},
-            {ForecastRequest::SingleMonth, py2, double(month)},
-            {ForecastRequest::SingleMonth, py2Next, double(nextMonth)},
-            {ForecastRequest::Compatibility, a1, a2},
-            {ForecastRequest::Compatibility, b1, b2}};
+    return {{RelationshipRequest::SingleMonth, py1, double(month)},
+            {RelationshipRequest::SingleMonth, py1Next, double(nextMonth)},
+            {RelationshipRequest::SingleMonth, py2, double(month)},
+            {RelationshipRequest::SingleMonth, py2Next, double(nextMonth)},
+            {RelationshipRequest::Compatibility, a1, a2},
+            {RelationshipRequest::Compatibility, b1, b2}};
 }
 
 QString RelationshipMonthlyNumbers::DetailText(int step)

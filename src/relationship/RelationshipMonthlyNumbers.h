@@ -4,7 +4,7 @@
 // stored on either person.
 #pragma once
 
-#include "ForecastRequest.h"
+#include "RelationshipRequest.h"
 #include "PersonalCycles.h"
 
 #include <QList>
@@ -29,7 +29,7 @@ public:
 
     // The four month texts (person this month and next, partner this month and next), then
     // the compatibility of this month and of the next.
-    QList<ForecastRequest> Requests() const;
+    QList<RelationshipRequest> Requests() const;
 
     // "Personal Months" after a month text (steps 0-3), "Personal Months Forecast" after a
     // compatibility reply.

@@ -5,11 +5,13 @@
 #include "ChapterIntro.h"
 #include "NumerologyClock.h"
 #include "PersonRecord.h"
+#include "RelationshipRequest.h"
 #include "User.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace RelationshipFixture {
@@ -61,6 +63,16 @@ inline QList<ChapterIntroPtr> chapters(int count)
         list.append(c);
     }
     return list;
+}
+
+// A chain's requests as one line, such as "compat(4,2) reading(35,4) month(4,3) chapters(0,0)".
+inline QString requestsText(const QList<RelationshipRequest> &requests)
+{
+    static const char *kinds[] = {"compat", "reading", "month", "chapters"};
+    QStringList out;
+    for (const auto &r : requests)
+        out << QString("%1(%2,%3)").arg(kinds[r.kind]).arg(r.a).arg(r.b);
+    return out.join(' ');
 }
 
 } // namespace RelationshipFixture

@@ -9,22 +9,13 @@
 
 #include <QTest>
 
-using R = ForecastRequest;
+using R = RelationshipRequest;
 
 namespace {
 
 PersonalCycles cyclesOn(const QDate &day)
 {
     return PersonalCycles(NumerologyClock::Fixed(day));
-}
-
-QString requestsText(const QList<ForecastRequest> &requests)
-{
-    static const char *kinds[] = {"compat", "reading", "month"};
-    QStringList out;
-    for (const auto &r : requests)
-        out << QString("%1(%2,%3)").arg(kinds[r.kind]).arg(r.a).arg(r.b);
-    return out.join(' ');
 }
 
 // A person born on `dob` (month/day/year), female.
@@ -52,7 +43,7 @@ private slots:
         QCOMPARE(n.year, 2026);
         QCOMPARE(n.p1, 4.0);
         QCOMPARE(n.p2, 2.0);
-        QCOMPARE(requestsText(n.Requests()),
+        QCOMPARE(RelationshipFixture::requestsText(n.Requests()),
                  QString("compat(4,2) compat(5,3) reading(35,4) reading(35,5) reading(35,2) reading(35,3)"));
         QCOMPARE(john->SUN_VALUE, 1.0);
         QCOMPARE(john->SUN_VALUE_STRING, QString("1"));
@@ -72,7 +63,7 @@ private slots:
         QCOMPARE(n.Requests()[3], (R{R::Reading, 35, 1}));
         // Both persons with the same personal year still give six requests.
         const RelationshipForecastNumbers same(*eve, *bornOn("4/4/1970"), cyclesOn(RelationshipFixture::kToday));
-        QCOMPARE(requestsText(same.Requests()),
+        QCOMPARE(RelationshipFixture::requestsText(same.Requests()),
                  QString("compat(9,9) compat(1,1) reading(35,9) reading(35,1) reading(35,9) reading(35,1)"));
     }
 
@@ -153,7 +144,7 @@ private slots:
         auto person = dob.isEmpty() ? RelationshipFixture::mary() : bornOn(dob);
         auto john = RelationshipFixture::john();
         const RelationshipMonthlyNumbers n(*person, *john, cyclesOn(today));
-        QCOMPARE(requestsText(n.Requests()), requests);
+        QCOMPARE(RelationshipFixture::requestsText(n.Requests()), requests);
         QCOMPARE(n.nextMonth, nextMonth);
         QCOMPARE(n.nextYear, nextYear);
         QVERIFY(std::isnan(john->PERSONAL_YEAR_VALUE)); // no cycles stored on the partner

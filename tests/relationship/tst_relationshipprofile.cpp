@@ -5,6 +5,7 @@
 #include "RelationshipNumbers.h"
 #include "RelationshipPlaceholders.h"
 #include "RelationshipProfileDocument.h"
+#include "RelationshipProfileSteps.h"
 
 #include <QTest>
 #include <cmath>
@@ -128,6 +129,28 @@ private slots:
         mary->HIDDENPASSION_VALUE.clear();
         QCOMPARE(RelationshipNumbers::NumbersOf(*mary)[RelationshipNumbers::HiddenPassion], 0.0);
         QCOMPARE(RelationshipNumbers::matchArray(*mary, *john)[RelationshipNumbers::HiddenPassion], Pair(0, 5));
+    }
+
+    // The chain of the worked people: reduced pairs, the chapters, then the readings unreduced;
+    // and the cover's texts.
+    void chain()
+    {
+        auto mary = RelationshipFixture::mary();
+        auto john = RelationshipFixture::john();
+        const auto requests = RelationshipProfileSteps::Requests(
+            RelationshipNumbers::matchArray(*mary, *john), RelationshipNumbers::NumbersOf(*mary),
+            RelationshipNumbers::NumbersOf(*john));
+        QCOMPARE(RelationshipFixture::requestsText(requests),
+                 QString("compat(8,1) compat(2,5) compat(9,5) compat(2,9) compat(1,5) compat(3,1) compat(1,6) "
+                         "chapters(0,0) "
+                         "reading(66,8) reading(68,2) reading(69,9) reading(70,11) reading(23,1) reading(67,3) reading(14,1) "
+                         "reading(66,19) reading(68,5) reading(69,5) reading(70,9) reading(23,5) reading(67,1) reading(14,6)"));
+        QCOMPARE(RelationshipProfileSteps::Progress(1), QString("1/16"));
+        QCOMPARE(RelationshipProfileSteps::ReadingProgress(0), QString("2/16"));
+        QCOMPARE(RelationshipProfileSteps::ReadingProgress(13), QString("15/16"));
+        QCOMPARE(RelationshipProfileSteps::ReadingDetail(0, "Mary", "John"), QString("Mary's Life Path Reading"));
+        QCOMPARE(RelationshipProfileSteps::ReadingDetail(12, "Mary", "John"), QString("John's Birth Day Number Reading"));
+        QCOMPARE(RelationshipProfileSteps::ReadingDetail(13, "Mary", "John"), QString("John's Maturity Number Reading"));
     }
 
     void checkMatch()
