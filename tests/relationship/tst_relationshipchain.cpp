@@ -1,0 +1,124 @@
+// A relationship chain against the real corvane-service: the monthly forecast's six requests
+// answered in order, a chain stopped mid-way that sends nothing more, and a service that cannot
+// be reached ending the chain with `failed`.
+#include "PhpUtility.h"
+#include "RelationshipChain.h"
+#include "RelationshipFixture.h"
+#include "RelationshipMonthlyDocument.h"
+#include "RelationshipMonthlyNumbers.h"
+#include "ServiceProcess.h"
+#include "Settings.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+void useBase(const QString &base)
+{
+    qputenv("CORVANE_SERVICE_BASE_ADDRESS", base.toUtf8());
+    Settings::reload();
+    PhpUtility::ReadSettings();
+}
+
+FieldList fieldsOf(const ServiceRequest &request)
+{
+    FieldList fields;
+    for (auto it = request.fields.begin(); it != request.fields.end(); ++it)
+        fields.append({it.key(), it.value()});
+    return fields;
+}
+
+} // namespace
+
+class TestRelationshipChain : public QObject
+{
+    Q_OBJECT
+
+    ServiceProcess m_service;
+
+    QList<RelationshipRequest> monthlyRequests()
+    {
+        auto mary = RelationshipFixture::mary();
+        auto john = RelationshipFixture::john();
+        return RelationshipMonthlyNumbers(*mary, *john, PersonalCycles(NumerologyClock::Fixed(RelationshipFixture::kToday)))
+            .Requests();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
+        QVERIFY(m_service.start());
+        useBase(m_service.baseAddress());
+    }
+
+    void answeredInOrder()
+    {
+        const auto requests = monthlyRequests();
+        RelationshipChain chain(1);
+        QSignalSpy replied(&chain, &RelationshipChain::replied);
+        QSignalSpy finished(&chain, &RelationshipChain::finished);
+        chain.Start(requests);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(replied.count(), 6);
+        QCOMPARE(chain.Replies().size(), 6);
+        QVERIFY(!chain.IsRunning());
+        for (int i = 0; i < 6; ++i) {
+            const ServiceRequest request = RelationshipChain::RequestFor(requests[i], 1);
+            const ServiceAnswer direct = m_service.post(request.script, fieldsOf(request));
+            QCOMPARE(chain.Replies()[i].firstItemText("desc"), ServiceReply(QString::fromUtf8(direct.body)).firstItemText("desc"));
+            QVERIFY2(!chain.Replies()[i].firstItemText("desc").isEmpty(), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(RelationshipChain::RequestFor(requests[4], 1).fields.value("ui"), QString("get_relationship_forecast"));
+        QCOMPARE(RelationshipChain::RequestFor(requests[4], 0).fields.value("ui"), QString("get_compatabilities"));
+        QCOMPARE(RelationshipChain::RequestFor(requests[0], 1).fields.value("year"), QString("4"));
+    }
+
+    void stoppedMidway()
+    {
+        RelationshipChain chain(1);
+        connect(&chain, &RelationshipChain::replied, &chain, [&chain](int step) {
+            if (step == 1)
+                chain.Stop();
+        });
+        QSignalSpy finished(&chain, &RelationshipChain::finished);
+        chain.Start(monthlyRequests());
+        QTRY_COMPARE_WITH_TIMEOUT(chain.Replies().size(), 2, 20000);
+        QTest::qWait(500);
+        QCOMPARE(chain.Replies().size(), 2);
+        QCOMPARE(PhpUtility::pendingRequests(), 0);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void destroyedWithAReplyOutstanding()
+    {
+        auto chain = std::make_unique<RelationshipChain>(1);
+        chain->Start(monthlyRequests());
+        chain.reset(); // the late reply reaches no listener
+        QTRY_COMPARE_WITH_TIMEOUT(PhpUtility::pendingRequests(), 0, 20000);
+    }
+
+    void unreachable()
+    {
+        ServiceChannel::Policy quick;
+        quick.retryDelaysMs = {10};
+        quick.transferTimeoutMs = 2000;
+        PhpUtility::setPolicy(quick);
+        useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()));
+        RelationshipChain chain(1);
+        QSignalSpy failed(&chain, &RelationshipChain::failed);
+        QSignalSpy replied(&chain, &RelationshipChain::replied);
+        chain.Start(monthlyRequests());
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(replied.count(), 0);
+        QVERIFY(!chain.IsRunning());
+        QTest::qWait(200);
+        QCOMPARE(PhpUtility::pendingRequests(), 0); // nothing more sent
+        PhpUtility::setPolicy(ServiceChannel::Policy());
+        useBase(m_service.baseAddress());
+    }
+};
+
+QTEST_MAIN(TestRelationshipChain)
+#include "tst_relationshipchain.moc"
