@@ -1,5 +1,6 @@
 #include "RelationshipProfileDocument.h"
 
+#include "GlobalVarContainer.h"
 #include "NumberText.h"
 #include "RelationshipDocumentFrame.h"
 #include "User.h"
@@ -65,6 +66,29 @@ QString RelationshipProfileDocument::PrepareReading(const RelationshipPlaceholde
 {
     const QString text = desc.isEmpty() ? RelationshipDocumentFrame::NoDataEntered() : desc;
     return names.PersonText(text, aboutPartner, true);
+}
+
+RelationshipProfileDocument::Inputs RelationshipProfileDocument::InputsFrom(
+    const RelationshipPlaceholders &names, const QList<ServiceReply> &replies, const User &user,
+    const User &partner, bool droid)
+{
+    constexpr int count = RelationshipNumbers::kCount;
+    const auto desc = [&replies](int i) { return replies.value(i).firstItemText(QStringLiteral("desc")); };
+    Inputs in;
+    in.droid = droid;
+    in.userNumbers = RelationshipNumbers::NumbersOf(user);
+    in.partnerNumbers = RelationshipNumbers::NumbersOf(partner);
+    in.userStrings = DisplayStringsOf(user);
+    in.partnerStrings = DisplayStringsOf(partner);
+    for (int i = 0; i < count; ++i)
+        in.compatibility << names.Compatibility(desc(i));
+    for (const ChapterIntroPtr &c : GlobalVarContainer::ReadChapterIntros(replies.value(count))) {
+        c->Desc = names.ArrivedChapter(c->Desc);
+        in.chapters << c;
+    }
+    for (int k = 0; k < 2 * count; ++k)
+        (k < count ? in.readingsOne : in.readingsTwo) << PrepareReading(names, desc(count + 1 + k), k >= count);
+    return in;
 }
 
 ChapterIntroPtr RelationshipProfileDocument::chapter(int position) const

@@ -6,6 +6,7 @@
 #include "ChapterIntro.h"
 #include "RelationshipNumbers.h"
 #include "RelationshipPlaceholders.h"
+#include "ServiceReply.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,11 @@ public:
     };
 
     RelationshipProfileDocument(const RelationshipPlaceholders &names, Inputs inputs);
+
+    // The inputs from the chain's 22 replies in request order (RelationshipProfileSteps):
+    // each text prepared as its kind arrives; the chapters get line breaks and pronouns.
+    static Inputs InputsFrom(const RelationshipPlaceholders &names, const QList<ServiceReply> &replies,
+                             const User &user, const User &partner, bool droid);
 
     // The display forms of the seven numbers of a person: the …_VALUE_STRING fields, the
     // hidden passion's first entry and the sun number as digits.

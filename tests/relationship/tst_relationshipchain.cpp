@@ -6,9 +6,12 @@
 #include "RelationshipFixture.h"
 #include "RelationshipMonthlyDocument.h"
 #include "RelationshipMonthlyNumbers.h"
+#include "RelationshipProfileDocument.h"
+#include "RelationshipProfileSteps.h"
 #include "ServiceProcess.h"
 #include "Settings.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -73,6 +76,33 @@ private slots:
         QCOMPARE(RelationshipChain::RequestFor(requests[4], 1).fields.value("ui"), QString("get_relationship_forecast"));
         QCOMPARE(RelationshipChain::RequestFor(requests[4], 0).fields.value("ui"), QString("get_compatabilities"));
         QCOMPARE(RelationshipChain::RequestFor(requests[0], 1).fields.value("year"), QString("4"));
+    }
+
+    // The profile of the worked people from the service's own texts: 22 replies, then a
+    // document with all five sections.
+    void profileDocument()
+    {
+        auto mary = RelationshipFixture::mary();
+        auto john = RelationshipFixture::john();
+        RelationshipChain chain(0);
+        QSignalSpy finished(&chain, &RelationshipChain::finished);
+        chain.Start(RelationshipProfileSteps::Requests(RelationshipNumbers::matchArray(*mary, *john),
+                                                       RelationshipNumbers::NumbersOf(*mary),
+                                                       RelationshipNumbers::NumbersOf(*john)));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(chain.Replies().size(), 22);
+        const auto names = RelationshipPlaceholders::Of(*mary, *john);
+        auto inputs = RelationshipProfileDocument::InputsFrom(names, chain.Replies(), *mary, *john, false);
+        QVERIFY(inputs.chapters.size() > 69);
+        RelationshipProfileDocument doc(names, inputs);
+        const QString html = doc.CreateDocument();
+        QVERIFY(html.contains("<h3>Your Life Path's Compatibility is 17/8 and 19/1</h3>"));
+        for (const QString &title : {"Life Path", "Expression", "Heart's Desire", "Personality", "Maturity Number"})
+            QVERIFY2(html.contains("<h2 style='color:#303030'>" + title + "</h2>"), qPrintable(title));
+        QVERIFY(!html.contains("\r"));
+        QVERIFY(!html.contains(QRegularExpression("~[FS][A-Za-z]+/[FS][A-Za-z]+~")));
+        QVERIFY(html.contains(inputs.compatibility[0]));
+        QVERIFY(!inputs.compatibility[0].isEmpty());
     }
 
     void stoppedMidway()
