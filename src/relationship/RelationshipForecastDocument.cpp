@@ -17,6 +17,17 @@ RelationshipForecastDocument::RelationshipForecastDocument(const RelationshipPla
 {
 }
 
+RelationshipForecastDocument::Inputs RelationshipForecastDocument::InputsFrom(
+    const QList<ServiceReply> &replies, const QList<ChapterIntroPtr> &chapters, bool droid)
+{
+    Inputs in;
+    in.droid = droid;
+    in.chapters = chapters;
+    for (const ServiceReply &reply : replies)
+        in.replies << reply.firstItemText(QStringLiteral("desc"));
+    return in;
+}
+
 QString RelationshipForecastDocument::personText(int reply, bool aboutPartner) const
 {
     const QString desc = m_in.replies.value(reply);

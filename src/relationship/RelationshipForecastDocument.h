@@ -6,6 +6,7 @@
 #include "ChapterIntro.h"
 #include "RelationshipForecastNumbers.h"
 #include "RelationshipPlaceholders.h"
+#include "ServiceReply.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,9 @@ public:
 
     RelationshipForecastDocument(const RelationshipPlaceholders &names,
                                  const RelationshipForecastNumbers &numbers, Inputs inputs);
+
+    // The inputs from the chain's six replies in request order and the chapter list.
+    static Inputs InputsFrom(const QList<ServiceReply> &replies, const QList<ChapterIntroPtr> &chapters, bool droid);
 
     QString CreateDocument() const;
 

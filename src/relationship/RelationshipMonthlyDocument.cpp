@@ -10,6 +10,22 @@ RelationshipMonthlyDocument::RelationshipMonthlyDocument(const RelationshipPlace
 {
 }
 
+RelationshipMonthlyDocument::Inputs RelationshipMonthlyDocument::InputsFrom(
+    const QList<ServiceReply> &replies, const QList<ChapterIntroPtr> &chapters, bool droid)
+{
+    Inputs in;
+    in.droid = droid;
+    in.chapters = chapters;
+    for (int i = 0; i < replies.size(); ++i) {
+        const ServiceReply &reply = replies[i];
+        if (i < 4)
+            in.months << MonthText{reply.firstItemText(QStringLiteral("title")), reply.firstItemText(QStringLiteral("desc"))};
+        else
+            in.compatibility << reply.firstItemText(QStringLiteral("desc"));
+    }
+    return in;
+}
+
 QString RelationshipMonthlyDocument::monthBlock(int reply, bool aboutPartner) const
 {
     const MonthText text = m_in.months.value(reply);

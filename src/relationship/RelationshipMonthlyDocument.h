@@ -6,6 +6,7 @@
 #include "ChapterIntro.h"
 #include "RelationshipMonthlyNumbers.h"
 #include "RelationshipPlaceholders.h"
+#include "ServiceReply.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,9 @@ public:
 
     RelationshipMonthlyDocument(const RelationshipPlaceholders &names,
                                 const RelationshipMonthlyNumbers &numbers, Inputs inputs);
+
+    // The inputs from the chain's six replies in request order and the chapter list.
+    static Inputs InputsFrom(const QList<ServiceReply> &replies, const QList<ChapterIntroPtr> &chapters, bool droid);
 
     QString CreateDocument() const;
 

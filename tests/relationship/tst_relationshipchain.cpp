@@ -6,6 +6,8 @@
 #include "RelationshipFixture.h"
 #include "RelationshipMonthlyDocument.h"
 #include "RelationshipMonthlyNumbers.h"
+#include "GlobalVarContainer.h"
+#include "RelationshipForecastDocument.h"
 #include "RelationshipProfileDocument.h"
 #include "RelationshipProfileSteps.h"
 #include "ServiceProcess.h"
@@ -103,6 +105,50 @@ private slots:
         QVERIFY(!html.contains(QRegularExpression("~[FS][A-Za-z]+/[FS][A-Za-z]+~")));
         QVERIFY(html.contains(inputs.compatibility[0]));
         QVERIFY(!inputs.compatibility[0].isEmpty());
+    }
+
+    // Both forecasts of the worked people from the service's own texts and chapters.
+    void forecastDocuments()
+    {
+        RelationshipChain chapterChain(1);
+        QSignalSpy chaptersIn(&chapterChain, &RelationshipChain::finished);
+        chapterChain.Start({{RelationshipRequest::Chapters, 0, 0}});
+        QVERIFY(chaptersIn.wait(20000));
+        const auto chapters = GlobalVarContainer::ReadChapterIntros(chapterChain.Replies().value(0));
+        QVERIFY(chapters.size() > 71);
+        QVERIFY(!chapters[70]->Title.isEmpty() && !chapters[71]->Title.isEmpty());
+
+        auto mary = RelationshipFixture::mary();
+        auto john = RelationshipFixture::john();
+        const PersonalCycles cycles(NumerologyClock::Fixed(RelationshipFixture::kToday));
+        const auto names = RelationshipPlaceholders::Of(*mary, *john);
+
+        const RelationshipForecastNumbers yearly(*mary, *john, cycles);
+        RelationshipChain yearlyChain(1);
+        QSignalSpy yearlyDone(&yearlyChain, &RelationshipChain::finished);
+        yearlyChain.Start(yearly.Requests());
+        QVERIFY(yearlyDone.wait(20000));
+        const auto yearlyIn = RelationshipForecastDocument::InputsFrom(yearlyChain.Replies(), chapters, false);
+        QCOMPARE(yearlyIn.replies.size(), 6);
+        const QString yearlyHtml = RelationshipForecastDocument(names, yearly, yearlyIn).CreateDocument();
+        QVERIFY(yearlyHtml.contains("<h3>Your Personal Year's Compatibility in 2026 is 4 and 2</h3>"));
+        QVERIFY(yearlyHtml.contains("<h3 style='color:#1f2963'>John, your Personal Year in 2027 is 3</h3>"));
+        QVERIFY(yearlyHtml.contains(chapters[70]->Title));
+        QVERIFY(!yearlyHtml.contains("No Data Entered"));
+
+        const RelationshipMonthlyNumbers monthly(*mary, *john, cycles);
+        RelationshipChain monthlyChain(1);
+        QSignalSpy monthlyDone(&monthlyChain, &RelationshipChain::finished);
+        monthlyChain.Start(monthly.Requests());
+        QVERIFY(monthlyDone.wait(20000));
+        const auto monthlyIn = RelationshipMonthlyDocument::InputsFrom(monthlyChain.Replies(), chapters, false);
+        QCOMPARE(monthlyIn.months.size(), 4);
+        QCOMPARE(monthlyIn.compatibility.size(), 2);
+        QVERIFY(!monthlyIn.months[0].title.isEmpty());
+        const QString monthlyHtml = RelationshipMonthlyDocument(names, monthly, monthlyIn).CreateDocument();
+        QVERIFY(monthlyHtml.contains("<h3 style='color:#1f2963'>Mary, " + monthlyIn.months[0].title + "</h3>"));
+        QVERIFY(monthlyHtml.contains("<h3>Your Personal Month's Compatibility for April, 2026 is 8 and 6</h3>"));
+        QVERIFY(monthlyHtml.contains(chapters[71]->Title));
     }
 
     void stoppedMidway()
