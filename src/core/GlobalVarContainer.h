@@ -77,6 +77,9 @@ public:
     static void ParsePages(const QDomDocument &reply);
     static void ParseMenu(const QDomDocument &file);
     static void ParseChapterIntros(const QDomDocument &reply);
+    // The chapter introductions of a chapter reply in reply order ("\r" as "<br/>"), without
+    // storing them anywhere.
+    static QList<ChapterIntroPtr> ReadChapterIntros(const QDomDocument &reply);
     static void ParseUsers(const QDomDocument &reply);
 
     // Puts every field back to its initial value (used between tests).

@@ -79,7 +79,7 @@ void GlobalVarContainer::ParseMenu(const QDomDocument &file)
     NUMBER_COLORS = colors;
 }
 
-void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
+QList<ChapterIntroPtr> GlobalVarContainer::ReadChapterIntros(const QDomDocument &reply)
 {
     QList<ChapterIntroPtr> parsed;
     for (const QDomElement &item : replyItems(reply)) {
@@ -90,6 +90,14 @@ void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
         c->Title = childText(item, QStringLiteral("title"));
         c->Desc = childText(item, QStringLiteral("desc")).replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
         parsed.append(c);
+    }
+    return parsed;
+}
+
+void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
+{
+    const QList<ChapterIntroPtr> parsed = ReadChapterIntros(reply);
+    for (const ChapterIntroPtr &c : parsed) {
         if (c->Parent < 1)
             CHAPTERS.append(c);
         ALL_CHAPTERS.append(c);
