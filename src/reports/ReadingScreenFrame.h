@@ -25,6 +25,10 @@ public:
     static constexpr qreal kTitleX = 40;
     static constexpr qreal kCoverGap = 20;
 
+    // The cover's message when a reading screen cannot reach the service.
+    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
+        "The Corvane service could not be reached. Please close this report and try again.");
+
     // The text field named `part` in `owner`; null when there is none.
     static TextField *Text(const DisplayObject *owner, const QString &part);
     // `screen`'s part named header; null for a null screen or one without a header.
