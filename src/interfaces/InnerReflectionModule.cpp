@@ -13,7 +13,7 @@
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "ProfileModule.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "SquarePicker.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -89,7 +89,7 @@ InnerReflectionModule::InnerReflectionModule(DisplayObject *parent)
 
     m_descHolder = new Sprite(this);
     m_descHolder->setObjectName(QStringLiteral("desc_holder"));
-    if (TextField *desc = ReadingFrame::Text(this, QStringLiteral("desc_txt"))) {
+    if (TextField *desc = ReadingScreenFrame::Text(this, QStringLiteral("desc_txt"))) {
         m_descHolder->addChild(desc);
         desc->setPos(0, 0);
         // The description is shown on the picker's night backdrop: light ink.
@@ -101,7 +101,7 @@ InnerReflectionModule::InnerReflectionModule(DisplayObject *parent)
 
     m_backdrop = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_backdrop->setObjectName(QStringLiteral("backdrop"));
-    if (TextField *t = ReadingFrame::Text(m_backdrop, QStringLiteral("title_txt")))
+    if (TextField *t = ReadingScreenFrame::Text(m_backdrop, QStringLiteral("title_txt")))
         t->setVisible(false);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
@@ -130,8 +130,8 @@ InnerReflectionModule::~InnerReflectionModule()
 
 void InnerReflectionModule::SetupScreen()
 {
-    ReadingFrame::FitHeader(this, QStringLiteral("INNER REFLECTION READING"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("INNER REFLECTION READING"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
     const qreal h = GlobalVarContainer::ScreenH;
     const qreal bh = qMax(h * kButtonHeight, kButtonMinHeight);
     scaleToHeight(m_btnNew, bh);
@@ -148,33 +148,33 @@ void InnerReflectionModule::LayoutDescription()
     const qreal design = m_descHolder->localBounds().width();
     const qreal sc = design > 0 ? GlobalVarContainer::ScreenW * kDescWidthShare / design : 1;
     m_descHolder->setScale(sc);
-    m_descHolder->setPos(kDescX, ReadingFrame::HeaderHeight(this) + kDescBelowHeader * sc);
+    m_descHolder->setPos(kDescX, ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this)) + kDescBelowHeader * sc);
 }
 
 qreal InnerReflectionModule::DescBottom() const
 {
-    return m_descHolder ? m_descHolder->y() + m_descHolder->height() : ReadingFrame::HeaderHeight(this);
+    return m_descHolder ? m_descHolder->y() + m_descHolder->height() : ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
 }
 
 void InnerReflectionModule::FitCovers()
 {
     const qreal w = GlobalVarContainer::ScreenW;
     const qreal h = GlobalVarContainer::ScreenH;
-    const qreal hh = ReadingFrame::HeaderHeight(this);
-    ReadingFrame::FitCover(m_backdrop, hh, h - hh - ReadingFrame::kCoverGap, w / kCoverTextDesign);
-    ReadingFrame::FitCover(m_cover, hh, h, w / kCoverTextDesign);
+    const qreal hh = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
+    ReadingScreenFrame::FitCover(m_backdrop, hh, h - hh - ReadingScreenFrame::kCoverGap, w / kCoverTextDesign);
+    ReadingScreenFrame::FitCover(m_cover, hh, h, w / kCoverTextDesign);
 }
 
 void InnerReflectionModule::SetCoverDetail(const QString &text)
 {
-    if (TextField *t = ReadingFrame::Text(m_cover, QStringLiteral("detail_txt")))
+    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
         t->setHtmlText(text.toHtmlEscaped());
     FitCovers();
 }
 
 void InnerReflectionModule::SetCoverProgress(const QString &text)
 {
-    if (TextField *t = ReadingFrame::Text(m_cover, QStringLiteral("prog_txt")))
+    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("prog_txt")))
         t->setHtmlText(text.toHtmlEscaped());
     FitCovers();
 }
@@ -225,7 +225,7 @@ void InnerReflectionModule::onReportsLoaded(Event &)
         return;
     }
     const QVariantList entries = Entries(PhpUtility::myXML.items());
-    TextField *desc = ReadingFrame::Text(m_descHolder, QStringLiteral("desc_txt"));
+    TextField *desc = ReadingScreenFrame::Text(m_descHolder, QStringLiteral("desc_txt"));
     if (entries.isEmpty()) {
         if (desc)
             desc->setText(FIRST_DESCRIPTION);
@@ -240,7 +240,7 @@ void InnerReflectionModule::onReportsLoaded(Event &)
     addChild(m_btnNew);
     m_btnNew->setVisible(false);
     m_btnNew->setX(kListX);
-    const qreal hh = ReadingFrame::HeaderHeight(this);
+    const qreal hh = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
     delete m_list;
     m_list = new SimpleList(entries, GlobalVarContainer::ScreenH - hh - kListRoom - m_btnNew->height(), this);
     m_list->setObjectName(QStringLiteral("SimpleList"));
@@ -421,7 +421,7 @@ void InnerReflectionModule::ShowReading()
         if (cover && cover->parentObject() == this)
             removeChild(cover);
         if (m_htmlLoader && REPORT_SHOWING) {
-            const qreal hh = ReadingFrame::HeaderHeight(this);
+            const qreal hh = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
             m_htmlLoader->setRect(QRectF(0, hh, GlobalVarContainer::ScreenW, GlobalVarContainer::ScreenH - hh));
         }
     });

@@ -11,6 +11,7 @@
 #include "DiamondChart.h"
 #include "DiamondDocument.h"
 #include "DiamondTable.h"
+#include "ReadingScreenFrame.h"
 #include "Sprite.h"
 #include "WebView.h"
 
@@ -38,8 +39,7 @@ public:
 
     static inline const QString TABLE_MISSING = QStringLiteral(
         "This report could not be prepared: its diamond table is missing.");
-    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
-        "The Corvane service could not be reached. Please close this report and try again.");
+    static inline const QString &SERVICE_UNREACHABLE = ReadingScreenFrame::SERVICE_UNREACHABLE;
 
     // State of the build.
     QList<DiamondRecord> DataArray;

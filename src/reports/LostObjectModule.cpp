@@ -8,7 +8,7 @@
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TextField.h"
 #include "OneShotTimer.h"
@@ -30,10 +30,10 @@ LostObjectModule::LostObjectModule(DisplayObject *parent)
     LayoutAsset::build(this, QStringLiteral("Message_Module"));
     setObjectName(QStringLiteral("Message_Module"));
 
-    m_btnClose = ReadingFrame::AddClose(this);
+    m_btnClose = ReadingScreenFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &LostObjectModule::onCloseTap);
 
-    m_descHolder = ReadingFrame::HoldDescription(this, DESCRIPTION);
+    m_descHolder = ReadingScreenFrame::HoldDescription(this, DESCRIPTION);
 
     m_picker = new SquarePicker(this);
     SetupScreen();
@@ -62,8 +62,8 @@ void LostObjectModule::Release()
 
 void LostObjectModule::SetupScreen()
 {
-    ReadingFrame::FitHeader(this, QStringLiteral("LOST OBJECT FINDER"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("LOST OBJECT FINDER"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
     const qreal w = GlobalVarContainer::ScreenW;
     const DisplayObject *header = findPart(QStringLiteral("header"));
     const qreal hs = header ? header->scale() : 1;
@@ -72,7 +72,7 @@ void LostObjectModule::SetupScreen()
         if (design > 0)
             m_descHolder->setScale(w * kDescWidthShare / design);
         m_descHolder->setPos((w - m_descHolder->boundsIn(this).width()) / 2,
-                             ReadingFrame::HeaderHeight(this) + kDescBelowHeader * hs);
+                             ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this)) + kDescBelowHeader * hs);
     }
 }
 
@@ -131,7 +131,7 @@ void LostObjectModule::PlaceWebView()
 {
     if (!m_webView || m_webView->isDisposed())
         return;
-    const qreal top = ReadingFrame::HeaderHeight(this);
+    const qreal top = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
     m_webView->setRect(QRectF(0, top, GlobalVarContainer::ScreenW, GlobalVarContainer::ScreenH - top));
 }
 
@@ -140,8 +140,8 @@ void LostObjectModule::onStageResize(Event &)
     if (m_closed)
         return;
     // The header and close button follow; the picker and the document keep their layout.
-    ReadingFrame::FitHeader(this, QStringLiteral("LOST OBJECT FINDER"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("LOST OBJECT FINDER"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
 }
 
 void LostObjectModule::onCloseTap(Event &)

@@ -7,6 +7,7 @@
 
 #include "Btn_CloseModule.h"
 #include "OneShotTimer.h"
+#include "ReadingScreenFrame.h"
 #include "Sprite.h"
 #include "SquarePicker.h"
 #include "WebView.h"
@@ -32,8 +33,7 @@ public:
     static inline const QString DESCRIPTION = QStringLiteral(
         "Begin by randomly selecting one of the nine squares. Continue randomly selecting from the "
         "squares until the reading is generated.");
-    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
-        "The Corvane service could not be reached. Please close this report and try again.");
+    static inline const QString &SERVICE_UNREACHABLE = ReadingScreenFrame::SERVICE_UNREACHABLE;
 
     QList<int> PickedArray;
     int cnt = 0;

@@ -13,7 +13,7 @@
 #include "PersonalCycles.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TextField.h"
 #include "User.h"
@@ -32,7 +32,7 @@ constexpr qreal kScrollerGap = 4;
 
 TextField *text(const DisplayObject *owner, const char *part)
 {
-    return ReadingFrame::Text(owner, QString::fromLatin1(part));
+    return ReadingScreenFrame::Text(owner, QString::fromLatin1(part));
 }
 
 // A text of the screen: on the screen itself or in its rows holder.
@@ -55,7 +55,7 @@ LuckyNumberModule::LuckyNumberModule(DisplayObject *parent, NumerologyClock cloc
 {
     LayoutAsset::build(this, QStringLiteral("Lucky_Number_Module"));
     setObjectName(QStringLiteral("Lucky_Number_Module"));
-    m_btnClose = ReadingFrame::AddClose(this);
+    m_btnClose = ReadingScreenFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &LuckyNumberModule::onCloseTap);
     m_rows = qobject_cast<Sprite *>(findPart(QStringLiteral("rows")));
 
@@ -247,9 +247,9 @@ void LuckyNumberModule::Layout()
 {
     const qreal w = GlobalVarContainer::ScreenW;
     const qreal h = GlobalVarContainer::ScreenH;
-    ReadingFrame::FitHeader(this, QStringLiteral("LUCKY NUMBERS"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
-    const qreal top = ReadingFrame::HeaderHeight(this) + kMargin;
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("LUCKY NUMBERS"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    const qreal top = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this)) + kMargin;
 
     // Right: the introduction above the reading box.
     const qreal wb = ReadingBoxSize(w, h, 0).width();

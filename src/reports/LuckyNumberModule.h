@@ -9,6 +9,7 @@
 #include "DatePicker.h"
 #include "PScroller.h"
 #include "NumerologyClock.h"
+#include "ReadingScreenFrame.h"
 #include "Sprite.h"
 #include "TextField.h"
 
@@ -31,8 +32,7 @@ public:
     // The screen has no web view.
     void CloseWebview() {}
 
-    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
-        "The Corvane service could not be reached. Please close this report and try again.");
+    static inline const QString &SERVICE_UNREACHABLE = ReadingScreenFrame::SERVICE_UNREACHABLE;
     static constexpr qreal kBoxGap = 10;
     static constexpr qreal kMargin = 20;
     static constexpr qreal kPickerScale = 1.25;

@@ -8,6 +8,7 @@
 
 #include "Btn_CloseModule.h"
 #include "ChapterIntro.h"
+#include "ReadingScreenFrame.h"
 #include "Sprite.h"
 #include "WebView.h"
 
@@ -43,8 +44,7 @@ public:
     // The cover's texts while building.
     static inline const QString NOTE = QStringLiteral(
         "Note: The first time this report is run it may take a minute or two depending on your device.");
-    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
-        "The Corvane service could not be reached. Please close this report and try again.");
+    static inline const QString &SERVICE_UNREACHABLE = ReadingScreenFrame::SERVICE_UNREACHABLE;
     static inline const QString LIST_MISSING = QStringLiteral(
         "This report could not be prepared: its picture list is missing.");
 

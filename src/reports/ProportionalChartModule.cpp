@@ -8,7 +8,7 @@
 #include "Main.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "Settings.h"
 #include "Stage.h"
 #include "SystemBrowser.h"
@@ -38,10 +38,10 @@ ProportionalChartModule::ProportionalChartModule(DisplayObject *parent)
     LayoutAsset::build(this, QStringLiteral("Message_Module"));
     setObjectName(QStringLiteral("Message_Module"));
 
-    m_btnClose = ReadingFrame::AddClose(this);
+    m_btnClose = ReadingScreenFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &ProportionalChartModule::onCloseTap);
 
-    m_descHolder = ReadingFrame::HoldDescription(this, DESCRIPTION);
+    m_descHolder = ReadingScreenFrame::HoldDescription(this, DESCRIPTION);
 
     m_learnMore = LayoutAsset::create(QStringLiteral("Btn_LearnMore"), this);
     m_learnMore->setObjectName(QStringLiteral("Btn_LearnMore"));
@@ -89,13 +89,13 @@ ProportionalChartModule::Measures ProportionalChartModule::Measure(qreal stageW,
 
 void ProportionalChartModule::SetupScreen()
 {
-    ReadingFrame::FitHeader(this, QStringLiteral("PROPORTIONAL CHART"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("PROPORTIONAL CHART"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
     const qreal w = GlobalVarContainer::ScreenW;
     const qreal h = GlobalVarContainer::ScreenH;
     const DisplayObject *header = findPart(QStringLiteral("header"));
     const qreal hs = header ? header->scale() : 1;
-    const qreal top = ReadingFrame::HeaderHeight(this) + kDescBelowHeader * hs;
+    const qreal top = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this)) + kDescBelowHeader * hs;
     if (m_descHolder) {
         const qreal design = m_descHolder->localBounds().width();
         if (design > 0)
@@ -125,14 +125,14 @@ void ProportionalChartModule::MakeBars()
         bar->setObjectName(QStringLiteral("bar_%1").arg(n));
         barArray << bar;
         const auto color = NumberColor::At(n);
-        if (TextField *t = ReadingFrame::Text(bar, QStringLiteral("title_txt"))) {
+        if (TextField *t = ReadingScreenFrame::Text(bar, QStringLiteral("title_txt"))) {
             t->setAutoSize(TextField::AutoSize::Center);
             t->setHtmlText(QStringLiteral("<font color='#%1'>%2</font>")
                                .arg(color.value_or(0x1f1a3a), 6, 16, QLatin1Char('0'))
                                .arg(n));
         }
         NumberColor::Apply(bar->findPart(QStringLiteral("back")), n);
-        if (TextField *p = ReadingFrame::Text(bar, QStringLiteral("perc_txt"))) {
+        if (TextField *p = ReadingScreenFrame::Text(bar, QStringLiteral("perc_txt"))) {
             p->setAutoSize(TextField::AutoSize::Center);
             const QString label = TalentScoring::StrengthLabel(resultsArray[n - 1]);
             p->setHtmlText(GlobalVarContainer::LARGE_SCREEN ? QStringLiteral("<font size='42px'>") + label + QStringLiteral("</font>")
@@ -172,12 +172,12 @@ void ProportionalChartModule::PlaceBar(int n, qreal height)
         }
         back->setPos(centre - m.barWidth / 2, -height);
     }
-    if (TextField *t = ReadingFrame::Text(bar, QStringLiteral("title_txt"))) {
+    if (TextField *t = ReadingScreenFrame::Text(bar, QStringLiteral("title_txt"))) {
         const qreal sc = GlobalVarContainer::ScreenW / kPercDesignWidth;
         t->setScale(sc);
         t->setPos(centre - t->width() / 2, -height - kNumberAboveBar);
     }
-    if (TextField *p = ReadingFrame::Text(bar, QStringLiteral("perc_txt"))) {
+    if (TextField *p = ReadingScreenFrame::Text(bar, QStringLiteral("perc_txt"))) {
         // The label keeps to its bar's pitch, so neighbouring labels never touch.
         p->setScale(1);
         const qreal pitch = m.barWidth + kGap - 4;

@@ -14,7 +14,7 @@
 #include "PhpUtilityEvent.h"
 #include "ProfileDocument.h"
 #include "ProfileModule.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TalentChart.h"
 #include "TalentList.h"
@@ -81,7 +81,7 @@ TalentsModule::TalentsModule(DisplayObject *parent) : Sprite(parent), m_user(Glo
     m_btnClose->setVisible(false);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &TalentsModule::onCloseTap);
     SetupHeader();
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
@@ -115,12 +115,12 @@ TalentsModule::~TalentsModule()
 
 qreal TalentsModule::HeaderHeight() const
 {
-    return ReadingFrame::HeaderHeight(this);
+    return ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
 }
 
 void TalentsModule::SetupHeader()
 {
-    ReadingFrame::FitHeader(this, QStringLiteral("YOUR TALENT PROFILE"), kHeaderTint);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("YOUR TALENT PROFILE"), kHeaderTint);
 }
 
 void TalentsModule::FitCover()
@@ -128,13 +128,13 @@ void TalentsModule::FitCover()
     if (!m_cover || m_cover->parentObject() != this)
         return;
     const qreal hh = HeaderHeight();
-    ReadingFrame::FitCover(m_cover, hh, GlobalVarContainer::ScreenH - hh - ReadingFrame::kCoverGap,
+    ReadingScreenFrame::FitCover(m_cover, hh, GlobalVarContainer::ScreenH - hh - ReadingScreenFrame::kCoverGap,
                            GlobalVarContainer::ScreenW / kTextDesignWidth);
 }
 
 void TalentsModule::SetDetail(const QString &text)
 {
-    if (TextField *t = ReadingFrame::Text(m_cover, QStringLiteral("detail_txt"))) {
+    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt"))) {
         t->setHtmlText(text.toHtmlEscaped());
         FitCover();
     }
@@ -142,7 +142,7 @@ void TalentsModule::SetDetail(const QString &text)
 
 void TalentsModule::SetProgress(const QString &html)
 {
-    if (TextField *t = ReadingFrame::Text(m_cover, QStringLiteral("prog_txt"))) {
+    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("prog_txt"))) {
         t->setHtmlText(html);
         FitCover();
     }
@@ -401,7 +401,7 @@ void TalentsModule::onStageResize(Event &)
     if (!m_followResizes || m_closed)
         return;
     SetupHeader();
-    ReadingFrame::PlaceClose(m_btnClose, kCloseFromRightOnResize);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRightOnResize);
     FitCover();
 }
 

@@ -7,7 +7,7 @@
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
-#include "ReadingFrame.h"
+#include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TextField.h"
 #include "Tween.h"
@@ -38,7 +38,7 @@ YearlyForecastModule::YearlyForecastModule(DisplayObject *parent, NumerologyCloc
         m_webView->attach(GlobalVarContainer::MainStage.data());
 
     DisplayObject *header = findPart(QStringLiteral("header"));
-    m_btnClose = ReadingFrame::AddClose(this);
+    m_btnClose = ReadingScreenFrame::AddClose(this);
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &YearlyForecastModule::closeForecast);
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
@@ -65,11 +65,11 @@ YearlyForecastModule::~YearlyForecastModule()
 
 void YearlyForecastModule::FitLayout()
 {
-    ReadingFrame::FitHeader(this, QStringLiteral("YEARLY FORECAST"), kHeaderTint);
-    ReadingFrame::PlaceClose(m_btnClose, kCloseMargin);
+    ReadingScreenFrame::FitHeader(this, QStringLiteral("YEARLY FORECAST"), kHeaderTint);
+    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseMargin);
     if (m_cover) {
-        const qreal top = ReadingFrame::HeaderHeight(this);
-        ReadingFrame::FitCover(m_cover, top, GlobalVarContainer::ScreenH - top - ReadingFrame::kCoverGap,
+        const qreal top = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
+        ReadingScreenFrame::FitCover(m_cover, top, GlobalVarContainer::ScreenH - top - ReadingScreenFrame::kCoverGap,
                                GlobalVarContainer::ScreenW / kTextDesignWidth);
     }
     if (m_shown)
@@ -79,9 +79,9 @@ void YearlyForecastModule::FitLayout()
 void YearlyForecastModule::Step(const QString &name, int count)
 {
     loadCnt = count;
-    if (TextField *detail = ReadingFrame::Text(m_cover, QStringLiteral("detail_txt")))
+    if (TextField *detail = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
         detail->setText(name);
-    if (TextField *prog = ReadingFrame::Text(m_cover, QStringLiteral("prog_txt")))
+    if (TextField *prog = ReadingScreenFrame::Text(m_cover, QStringLiteral("prog_txt")))
         prog->setText(QString::number(count) + QLatin1Char('/') + QString::number(TotalSteps));
     FitLayout();
 }
@@ -90,7 +90,7 @@ void YearlyForecastModule::Fail(const QString &message)
 {
     m_failed = true;
     ReleaseListeners();
-    if (TextField *detail = ReadingFrame::Text(m_cover, QStringLiteral("detail_txt")))
+    if (TextField *detail = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
         detail->setText(message);
     FitLayout();
 }
@@ -312,7 +312,7 @@ void YearlyForecastModule::PlaceWebView()
 {
     if (!m_webView || m_webView->isDisposed())
         return;
-    const qreal top = ReadingFrame::HeaderHeight(this);
+    const qreal top = ReadingScreenFrame::HeaderHeight(ReadingScreenFrame::HeaderOf(this));
     m_webView->setRect(QRectF(0, top, GlobalVarContainer::ScreenW, GlobalVarContainer::ScreenH - top));
 }
 

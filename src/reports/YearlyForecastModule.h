@@ -10,6 +10,7 @@
 #include "Btn_CloseModule.h"
 #include "NumerologyClock.h"
 #include "PersonalsBuilder.h"
+#include "ReadingScreenFrame.h"
 #include "Sprite.h"
 #include "WebView.h"
 #include "YearlyForecastCycles.h"
@@ -36,8 +37,7 @@ public:
     // Takes the web view off the stage and disposes of it; a second call does nothing.
     void CloseWebview();
 
-    static inline const QString SERVICE_UNREACHABLE = QStringLiteral(
-        "The Corvane service could not be reached. Please close this report and try again.");
+    static inline const QString &SERVICE_UNREACHABLE = ReadingScreenFrame::SERVICE_UNREACHABLE;
     static constexpr int TotalSteps = 14;
 
     // The chain's state.
