@@ -9,7 +9,7 @@ namespace {
 
 // The sections after the life path, in document order: table index, title, chapter position,
 // lines and breaks.
-struct SectionSpec
+struct SectionRow
 {
     int index;
     int chapterPosition;
@@ -19,10 +19,10 @@ struct SectionSpec
     const char *closing;
 };
 
-const SectionSpec kLifePath = {RelationshipNumbers::LifePath, 8, ", your Life Path is ",
+const SectionRow kLifePath = {RelationshipNumbers::LifePath, 8, ", your Life Path is ",
                                "Your Life Path's Compatibility is ", "<br/>", "<br/><br/>"};
 
-const SectionSpec kLaterSections[] = {
+const SectionRow kLaterSections[] = {
     {RelationshipNumbers::Expression, 3, ", your Expression Number is ",
      "Your Expression's Compatibility is ", "<br/><br/>", "<br/><br/><br/><hr/><br/>"},
     {RelationshipNumbers::HeartsDesire, 4, ", your Heart's Desire is ",
@@ -137,15 +137,15 @@ QString RelationshipProfileDocument::CreateDocument()
     const double lpTwo = RelationshipNumbers::CrunchNumbers(RelationshipNumbers::CrunchNumbers(
         at(m_in.partnerNumbers, RelationshipNumbers::LifePath)));
     CheckMatch(lpOne, lpTwo);
-    const auto build = [this](const SectionSpec &spec) {
-        return section(spec.index, spec.chapterPosition, QString::fromUtf8(spec.personLine),
-                       QString::fromUtf8(spec.compatibilityLine), QString::fromUtf8(spec.openingBreaks),
-                       QString::fromUtf8(spec.closing));
+    const auto build = [this](const SectionRow &row) {
+        return section(row.index, row.chapterPosition, QString::fromUtf8(row.personLine),
+                       QString::fromUtf8(row.compatibilityLine), QString::fromUtf8(row.openingBreaks),
+                       QString::fromUtf8(row.closing));
     };
     html += build(kLifePath);
-    for (const SectionSpec &spec : kLaterSections) {
-        if (CheckMatch(at(m_in.userNumbers, spec.index), at(m_in.partnerNumbers, spec.index)))
-            html += build(spec);
+    for (const SectionRow &row : kLaterSections) {
+        if (CheckMatch(at(m_in.userNumbers, row.index), at(m_in.partnerNumbers, row.index)))
+            html += build(row);
     }
     return html + RelationshipDocumentFrame::Closing();
 }
