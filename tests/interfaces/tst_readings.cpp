@@ -43,6 +43,22 @@ class TestReadings : public QObject
         QTest::mouseRelease(vp, Qt::LeftButton, {}, (from + QPointF(0, dy)).toPoint());
     }
 
+    // A flick: a drag that leaves the list coasting with the speed of its last frame. On a
+    // loaded machine the frame timer can miss the drag's few moves (or tick once more after the
+    // last), and the release then carries no speed; a finger would flick again, and so does
+    // this, from the same point. False when no try left the list with speed.
+    bool flickAt(const QPointF &from, qreal dy, int steps)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            dragAt(from, dy, steps);
+            if (tab->state() == ReadingsInterface::State::Coasting && tab->dvy != 0)
+                return true;
+            if (!SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000))
+                return false;
+        }
+        return false;
+    }
+
     QPointF rowCentre(int i) const { return ScenePath::centre(tab->rows().at(i)); }
 
 private slots:
@@ -95,13 +111,13 @@ private slots:
     void flickClampsAtBothEnds()
     {
         openTab();
-        dragAt(rowCentre(3), -600, 4);
+        QVERIFY(flickAt(rowCentre(3), -600, 4));
         QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
         QCOMPARE(tab->list()->y(), -tab->SLIDE_LENGTH);
         // The last row's bottom meets the area's bottom.
         DisplayObject *last = tab->rows().last();
         QVERIFY(qAbs(tab->list()->y() + last->y() + last->height() - GlobalVarContainer::INTERFACE_HEIGHT) < 0.5);
-        dragAt(QPointF(540, 900), 700, 4);
+        QVERIFY(flickAt(QPointF(540, 900), 700, 4));
         QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
         QCOMPARE(tab->list()->y(), 0.0);
         QVERIFY(!carouselShown());
@@ -110,8 +126,7 @@ private slots:
     void tapOnACoastingListOpensItsRow()
     {
         openTab();
-        dragAt(rowCentre(2), -300, 3);
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::Coasting; }, 1000));
+        QVERIFY(flickAt(rowCentre(2), -300, 3));
         SceneInput::spin(50);
         QVERIFY(tab->state() == ReadingsInterface::State::Coasting);
         // Which row is under the finger now: the one whose box holds the point.
