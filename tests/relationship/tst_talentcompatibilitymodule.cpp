@@ -333,11 +333,31 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
         chart->LoadChart({item.title, item.perc});
         ImageSaver::encodeJpeg(ImageSaver::drawPicture(chart));
     }
-    const qint64 encodeMs = part.elapsed();
+    const qint64 encodeMs = part.restart();
+    // The picture saver alone, the same 113 pictures one after another (each file is written
+    // safely, then reported, in its own turn of the event loop).
+    int saverDone = 0;
+    {
+        QEventLoop loop;
+        QObject owner;
+        ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &owner, [&](Event &) {
+            if (++saverDone == int(s->codexArray.size()))
+                loop.quit();
+        });
+        for (int i = 0; i < s->codexArray.size(); ++i) {
+            chart->LoadChart({s->codexArray.at(i).title, s->codexArray.at(i).perc});
+            ImageSaver::SaveImage(chart, QString("timed_%1.jpg").arg(i), GlobalVarContainer::USER->ID);
+        }
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const qint64 saverMs = part.elapsed();
+    QCOMPARE(saverDone, 113);
     qInfo("talent compatibility, five people, %s: tap to document loaded %lld ms (last picture saved at %lld ms, "
-          "document loaded %lld ms later); service %lld ms + charts %lld ms; ratio %.2f (budget 1.25)",
+          "document loaded %lld ms later); service %lld ms + charts drawn and encoded %lld ms; ratio %.2f (budget 1.25); "
+          "the saver alone, drawing and writing the same pictures, %lld ms",
           qPrintable(size), buildMs, chartsDoneMs, buildMs - chartsDoneMs, serviceMs, encodeMs,
-          double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)));
+          double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)), saverMs);
 
     QTest::qWait(1200);
     saveShot(run.stage.get(), "document_" + size, kGallery);
