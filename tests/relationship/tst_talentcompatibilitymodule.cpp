@@ -36,7 +36,8 @@ const Person kJohn{"John", "Michael", "Doe", "", "", "", true, 3, "7", "1980"};
 const QList<Person> kOthers = {
     {"Ann", "", "Lee", "Annie", "", "Lee", false, 11, "2", "1990"},
     {"Bo", "Ray", "Kent", "", "", "", true, 1, "19", "1972"},
-    {"Cyd", "", "Moss", "Cyd", "", "", false, 12, "31", "2001"},
+    // Markup typed into a name stays text everywhere it is shown.
+    {"Cyd", "", "<b>Moss</b>", "Cyd", "", "<i>M</i>", false, 12, "31", "2001"},
 };
 
 QString path(const QString &rest)
@@ -231,7 +232,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QCOMPARE(run.text("userList/user_2/uname_txt"), QStringLiteral("Annie Lee"));
     QCOMPARE(run.text("userList/user_2/dob_txt"), QStringLiteral("11/2/1990"));
     QCOMPARE(run.text("userList/user_3/uname_txt"), QStringLiteral("Bo Kent"));
-    QCOMPARE(run.text("userList/user_4/uname_txt"), QStringLiteral("Cyd "));
+    QCOMPARE(run.text("userList/user_4/uname_txt"), QStringLiteral("Cyd <i>M</i>"));
     QCOMPARE(s->USER_ARRAY.at(4)->USER_NAME, QStringLiteral("other_4"));
     QVERIFY2(run.layoutFaults().isEmpty(), qPrintable(run.layoutFaults()));
     QVERIFY(run.shown("userList/user_4"));
@@ -306,6 +307,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     // The chart: five bars in five looks, labelled with the birth names.
     TalentCompatibilityChart *chart = s->chart();
     QCOMPARE(chart->barArray.size(), 5);
+    QVERIFY(s->USER_ARRAY.at(4)->FULL_NAME_STRING.contains("<b>"));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(chart->barArray.at(i)->findPart("bar")->currentFrame(), i + 1);
         QCOMPARE(chart->barArray.at(i)->textPart("title_txt")->text(), s->USER_ARRAY.at(i)->FULL_NAME_STRING);
