@@ -15,6 +15,7 @@
 #include "ProportionalChartModule.h"
 #include "ReadingsInterface.h"
 #include "ResourceModule.h"
+#include "TalentCompatibilityModule.h"
 #include "TalentsModule.h"
 #include "YearlyForecastModule.h"
 
@@ -85,6 +86,8 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new InnerReflectionModule, 10);
     case 13:
         return ScreenHandle::reading(new ProportionalChartModule, 13);
+    case 7:
+        return ScreenHandle::reading(new TalentCompatibilityModule, 7);
     default:
         break;
     }

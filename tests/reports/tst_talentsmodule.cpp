@@ -4,6 +4,7 @@
 // cached reopening without requests, the service gone mid-build, and an empty talent list.
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
 #include "CoverRecorder.h"
+#include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
 #include "TalentChart.h"
@@ -54,25 +55,6 @@ struct Run : ProfileScreenRun
     }
 };
 
-// A copy of the shipped content whose talent list holds no item.
-QString emptyTalentContent(const QString &dir)
-{
-    const QString from = qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/service/content";
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString to = dir + file.mid(from.size());
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(file, to);
-    }
-    QFile talents(dir + "/talents.xml");
-    talents.remove();
-    if (!talents.open(QIODevice::WriteOnly))
-        return QString();
-    talents.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<content>\n"
-                  "  <table script=\"tt_admin.php\" ui=\"get_all\" match=\"\">\n  </table>\n</content>\n");
-    return dir;
-}
 
 } // namespace
 
