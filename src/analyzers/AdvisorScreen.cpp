@@ -12,6 +12,7 @@
 #include "ReadingScreenFrame.h"
 #include "Stage.h"
 #include "TextField.h"
+#include "TextFit.h"
 #include "Tween.h"
 #include "User.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr qreal kCloseFromRight = 5;
 constexpr qreal kPanelDesignWidth = 640;
 constexpr qreal kButtonGap = 16;
+constexpr qreal kTitleGap = 16; // header units between the title and the close button
 constexpr qreal kListShare = 0.8; // the list's rows are 80 % of the stage width
 
 void scaleToHeight(DisplayObject *o, qreal h)
@@ -118,10 +120,18 @@ TextField *AdvisorScreen::helpField() const
     return m_fields ? qobject_cast<TextField *>(m_fields->findPart(QStringLiteral("desc_txt"))) : nullptr;
 }
 
-void AdvisorScreen::Layout()
+void AdvisorScreen::FitHeader()
 {
     ReadingScreenFrame::FitHeader(this, m_title, kHeaderTint);
     ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    // A long title is made smaller rather than run under the close button.
+    if (TextField *title = ReadingScreenFrame::Text(header(), QStringLiteral("title_txt")))
+        TextFit::ShrinkToWidth(title, m_btnClose->x() - kTitleGap - title->x());
+}
+
+void AdvisorScreen::Layout()
+{
+    FitHeader();
     LayoutButtons();
     LayoutPanel();
     FitCover();
@@ -131,10 +141,10 @@ void AdvisorScreen::LayoutButtons()
 {
     const qreal w = GlobalVarContainer::ScreenW;
     const qreal h = GlobalVarContainer::ScreenH;
-    const qreal bh = qMax(h * kButtonHeight, kButtonMinHeight);
+    const qreal bh = qMax(h * kButtonHeight, kActionMinShare * qMin(w, h));
     scaleToHeight(m_btnReport, bh);
     scaleToHeight(m_btnCancel, bh);
-    scaleToHeight(m_btnNew, bh);
+    scaleToHeight(m_btnNew, qMax(h * kButtonHeight, kTextButtonMinHeight));
     m_btnReport->setPos(w - m_btnReport->width() - kMargin, h - m_btnReport->height() - kMargin);
     m_btnCancel->setPos(m_btnReport->x() - kButtonGap - m_btnCancel->width(), m_btnReport->y());
 }
@@ -402,8 +412,7 @@ void AdvisorScreen::onStageResize(Event &)
         return;
     // The frame and the cover follow; the list, the panel, the buttons and the document keep
     // the layout they were given.
-    ReadingScreenFrame::FitHeader(this, m_title, kHeaderTint);
-    ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
+    FitHeader();
     FitCover();
 }
 

@@ -26,8 +26,11 @@ class AdvisorScreen : public Sprite
     Q_OBJECT
 public:
     static constexpr quint32 kHeaderTint = 0x409CA4;
-    static constexpr qreal kButtonHeight = 0.03;  // of the stage height
-    static constexpr qreal kButtonMinHeight = 56;  // a 3 % button on a short window is too small to tap
+    static constexpr qreal kButtonHeight = 0.03;    // of the stage height
+    static constexpr qreal kTextButtonMinHeight = 40; // "Get New Report" on a short window
+    // The report and cancel buttons are at least this share of the stage's shorter side: 3 % of
+    // a phone's height is below a finger's size.
+    static constexpr qreal kActionMinShare = 0.075;
     static constexpr qreal kListRoom = 170;
     static constexpr qreal kButtonAboveFoot = 15;
     static constexpr qreal kMargin = 20;
@@ -109,6 +112,7 @@ protected:
 
 private:
     void Layout();
+    void FitHeader();
     void LayoutPanel();
     void LayoutButtons();
     void FitCover();

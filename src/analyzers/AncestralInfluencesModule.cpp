@@ -98,7 +98,7 @@ void AncestralInfluencesModule::getReport()
         hasLetter = hasLetter || NameNumbers::IsLetter(c);
     if (!hasLetter) {
         if (TextField *help = helpField())
-            help->setText(NO_NAME);
+            help->setHtmlText(QStringLiteral("<font color='#c9293c'>") + NO_NAME + QStringLiteral("</font>"));
         return;
     }
     setEnterArmed(false);

@@ -83,6 +83,8 @@ void TestNameAdvisor::peopleFirstUseStoresAndReads()
     CoverRecorder cover([&run](const char *part) { return run.coverNow(part); });
     QVERIFY(run.tap("btn_report"));
     QVERIFY(!s->enterArmed());
+    // Enter while the store is out does nothing.
+    QVERIFY(SceneInput::key(run.stage.get(), "Enter"));
     QVERIFY(run.shown());
     QCOMPARE(run.trail(), (QStringList{"get_name_reports", "add_name_reports", "name_analyzer_admin_female.php:get"}));
     const auto add = run.posts("app_admin.php", "add_name_reports").first().fields;
@@ -205,6 +207,11 @@ void TestNameAdvisor::businessReopenCancelAndFade()
     QCOMPARE(s->reportFields()->currentFrame(), 1);
     QVERIFY(!s->btn_male());
     QVERIFY(ScenePath::findTextContaining(run.stage.get(), "name of your product or business"));
+    // The field holds at most 200 characters, as the service stores.
+    s->nameField()->setText(QString());
+    QVERIFY(run.tap("reportFields/title_txt"));
+    SceneInput::type(run.stage.get(), QString(210, QLatin1Char('a')));
+    QCOMPARE(s->nameField()->text().size(), 200);
     QVERIFY(run.typeName("Top Hat, Inc"));
     saveShot(run.stage.get(), "business_entry_1080x1920", "analyzers");
     QVERIFY(run.tap("btn_cancelAdd"));
