@@ -24,22 +24,8 @@ struct AdvisorRun : ProfileScreenRun
     // An account with one person (Ann Marie Lee, 29 July 1970), made current with its login.
     bool account(const QString &email)
     {
-        const FieldList login{{"email", email}, {"password", password}};
-        if (!service.post("app_admin.php", FieldList{{"ui", "add_account"}} + login + FieldList{{"affiliate", "0"}}).isWord("success"))
-            return false;
-        const FieldList person{{"first_name", "Ann"}, {"middle_name", "Marie"}, {"last_name", "Lee"},
-                               {"cfirst_name", "Ann"}, {"cmiddle_name", "Marie"}, {"clast_name", "Lee"},
-                               {"dob", "1970-7-29"}, {"gender", "1"}, {"user_name", "ann"}, {"vendor", "9"}};
-        if (!service.post("app_admin.php", FieldList{{"ui", "add_user"}} + login + person).isWord("success"))
-            return false;
-        const auto people = service.post("app_admin.php", FieldList{{"ui", "get_users"}} + login).items();
-        if (people.isEmpty())
-            return false;
-        personId = people.last().value("id").toString();
-        GlobalVarContainer::ACCOUNT_EMAIL = email;
-        GlobalVarContainer::ACCOUNT_PASSWORD = password;
-        ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970", personId);
-        return true;
+        personId = ProfileScreenRun::account(email, password);
+        return !personId.isEmpty();
     }
 
     // An earlier reading of the person, stored straight with the service.
