@@ -35,7 +35,7 @@ struct ServiceClock : QObject
 // Waits for the document loaded in the web view (it is then on screen under the fading cover)
 // and for the end of the fade, and prints the figures.
 template <class Run>
-void measure(const char *what, Run &run, const ServiceClock &service, const QElapsedTimer &tap)
+void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap)
 {
     QVERIFY(QTest::qWaitFor([&] {
         auto *s = run.screenNow();
@@ -45,7 +45,7 @@ void measure(const char *what, Run &run, const ServiceClock &service, const QEla
     QVERIFY(run.shown());
     const qint64 fadedMs = tap.elapsed();
     const qint64 budget = qRound64(1.25 * service.serviceMs) + 300;
-    qInfo("%s, tap to document loaded: %lld ms", what, loadedMs);
+    qInfo("%s, tap to document loaded: %lld ms", what.constData(), loadedMs);
     qInfo("  service answers (%d requests): %lld ms", service.replies, service.serviceMs);
     qInfo("  the rest (analysis, document, web view load): %lld ms", loadedMs - service.serviceMs);
     qInfo("  budget 1.25 x service + 300 ms: %lld ms (%s)", budget, loadedMs <= budget ? "within" : "over");
@@ -64,23 +64,30 @@ private slots:
 };
 
 // Opens the screen for a new person, enters `name` (with a gender for people) and times the
-// tap on the report button.
+// tap on the report button: once with the first web view of the run (the web engine starts
+// then), once more for a second person with the engine running, as a later reading finds it.
 template <class Screen>
 void timeFirstUse(const char *what, const QString &email, const QString &name, bool gender)
 {
     AdvisorRun<Screen> run;
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
-    QVERIFY(run.account(email));
-    run.open();
-    QVERIFY(run.waitEntry());
-    if (gender)
-        QVERIFY(run.tap("reportFields/btn_female"));
-    QVERIFY(run.typeName(name));
-    ServiceClock service(run.proxy);
-    QElapsedTimer tap;
-    tap.start();
-    QVERIFY(run.tap("btn_report"));
-    measure(what, run, service, tap);
+    int n = 0;
+    for (const char *pass : {"first web view of the run", "web engine running"}) {
+        QVERIFY(run.account(QString::number(++n) + email));
+        run.open();
+        QVERIFY(run.waitEntry());
+        if (gender)
+            QVERIFY(run.tap("reportFields/btn_female"));
+        QVERIFY(run.typeName(name));
+        ServiceClock service(run.proxy);
+        QElapsedTimer tap;
+        tap.start();
+        QVERIFY(run.tap("btn_report"));
+        measure(QStringLiteral("%1, %2").arg(QLatin1String(what), QLatin1String(pass)).toUtf8(), run, service, tap);
+        if (QTest::currentTestFailed())
+            break;
+        run.host.close();
+    }
     run.finish();
 }
 
