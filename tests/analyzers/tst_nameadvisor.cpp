@@ -352,6 +352,15 @@ void TestNameAdvisor::serviceGone()
     QVERIFY(run.posts("app_admin.php", "add_name_reports").isEmpty());
     saveShot(run.stage.get(), "people_unreachable_1080x1920", "analyzers");
     ProfileScreenRun::restoreRetries();
+    // A resize re-lays the header and the cover, which keeps its text below the header.
+    run.stage->resize(1280, 800);
+    QVERIFY(QTest::qWaitFor([&] { return GlobalVarContainer::ScreenW == 1280; }, 5000));
+    const qreal hh = ReadingScreenFrame::HeaderHeight(s->header());
+    QCOMPARE(s->header()->scale(), 1280.0 / 700);
+    QCOMPARE(s->cover()->y(), hh + 20);
+    QCOMPARE(s->cover()->findPart("back")->height(), 800 - hh - 20);
+    QCOMPARE(s->cover()->findPart("back")->width(), 1280.0);
+    QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), s).isEmpty());
     QVERIFY(run.tap("btn_close"));
     QCOMPARE(run.host.closes, 1);
     run.stop();
