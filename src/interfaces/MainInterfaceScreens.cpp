@@ -2,6 +2,7 @@
 
 #include "AboutInterface.h"
 #include "AccountInterface.h"
+#include "AncestralInfluencesModule.h"
 #include "BlogModule.h"
 #include "ChartCalculatorModule.h"
 #include "DailyInterface.h"
@@ -10,6 +11,8 @@
 #include "InnerReflectionModule.h"
 #include "LostObjectModule.h"
 #include "LuckyNumberModule.h"
+#include "NameAnalyzerModule.h"
+#include "ObjectNameAnalyzerModule.h"
 #include "PageModule.h"
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
@@ -88,6 +91,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new ProportionalChartModule, 13);
     case 7:
         return ScreenHandle::reading(new TalentCompatibilityModule, 7);
+    case 19:
+        return ScreenHandle::reading(new NameAnalyzerModule, 19);
+    case 9:
+        return ScreenHandle::reading(new ObjectNameAnalyzerModule, 9);
+    case 8:
+        return ScreenHandle::reading(new AncestralInfluencesModule, 8);
     default:
         break;
     }

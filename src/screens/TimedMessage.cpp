@@ -12,6 +12,11 @@ TimedMessage::TimedMessage(TextField *field, QObject *owner)
 
 void TimedMessage::show(const QString &text, int ms, std::function<void()> faded)
 {
+    if (m_keepsRunningFade && m_field && (m_hold || fading())) {
+        m_field->setText(text);
+        emit shown(text, ms);
+        return;
+    }
     m_hold.reset();
     m_faded = std::move(faded);
     if (!m_field)

@@ -27,6 +27,9 @@ public:
     // Takes the message away at once.
     void clear();
     void setTimerSource(TimerSource *source) { m_timers = source ? source : &TimerSource::real(); }
+    // When set, a message shown while an earlier one is still held or fading only takes its
+    // place in the line: the earlier hold and fade run on and take the new message away too.
+    void setKeepsRunningFade(bool on) { m_keepsRunningFade = on; }
 
     QString text() const;
     bool fading() const;
@@ -44,4 +47,5 @@ private:
     TimerSource *m_timers = &TimerSource::real();
     std::unique_ptr<TimerSource::Timer> m_hold;
     std::function<void()> m_faded;
+    bool m_keepsRunningFade = false;
 };

@@ -109,6 +109,28 @@ struct ReadingScreenRun
         User::Create(r);
     }
 
+    // A real account on the service with one person (Ann Marie Lee, born 29 July 1970), made
+    // current with the account's login, as a signed-in person is. The person's id, or empty.
+    QString account(const QString &email, const QString &password = QStringLiteral("secret-pass"))
+    {
+        const FieldList login{{"email", email}, {"password", password}};
+        if (!service.post("app_admin.php", FieldList{{"ui", "add_account"}} + login + FieldList{{"affiliate", "0"}}).isWord("success"))
+            return QString();
+        const FieldList who{{"first_name", "Ann"}, {"middle_name", "Marie"}, {"last_name", "Lee"},
+                            {"cfirst_name", "Ann"}, {"cmiddle_name", "Marie"}, {"clast_name", "Lee"},
+                            {"dob", "1970-7-29"}, {"gender", "1"}, {"user_name", "ann"}, {"vendor", "9"}};
+        if (!service.post("app_admin.php", FieldList{{"ui", "add_user"}} + login + who).isWord("success"))
+            return QString();
+        const auto people = service.post("app_admin.php", FieldList{{"ui", "get_users"}} + login).items();
+        if (people.isEmpty())
+            return QString();
+        const QString id = people.last().value("id").toString();
+        GlobalVarContainer::ACCOUNT_EMAIL = email;
+        GlobalVarContainer::ACCOUNT_PASSWORD = password;
+        person("Ann", "Marie", "Lee", "07/29/1970", id);
+        return id;
+    }
+
     // What the main interface's entry does: the screen on the root, then its load call.
     Module *open()
     {

@@ -29,22 +29,8 @@ struct Run : ProfileScreenRun
     // An account with one person, made current with the account's login.
     bool account(const QString &email)
     {
-        const FieldList login{{"email", email}, {"password", "secret-pass"}};
-        if (!service.post("app_admin.php", FieldList{{"ui", "add_account"}} + login + FieldList{{"affiliate", "0"}}).isWord("success"))
-            return false;
-        const FieldList person{{"first_name", "Ann"}, {"middle_name", "Marie"}, {"last_name", "Lee"},
-                               {"cfirst_name", "Ann"}, {"cmiddle_name", "Marie"}, {"clast_name", "Lee"},
-                               {"dob", "1970-7-29"}, {"gender", "1"}, {"user_name", "ann"}, {"vendor", "9"}};
-        if (!service.post("app_admin.php", FieldList{{"ui", "add_user"}} + login + person).isWord("success"))
-            return false;
-        const auto people = service.post("app_admin.php", FieldList{{"ui", "get_users"}} + login).items();
-        if (people.isEmpty())
-            return false;
-        personId = people.last().value("id").toString();
-        GlobalVarContainer::ACCOUNT_EMAIL = email;
-        GlobalVarContainer::ACCOUNT_PASSWORD = "secret-pass";
-        ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970", personId);
-        return true;
+        personId = ProfileScreenRun::account(email);
+        return !personId.isEmpty();
     }
     bool store(const QString &numbers, const QString &date)
     {

@@ -1,0 +1,6 @@
+#include "ObjectNameAnalyzerModule.h"
+
+ObjectNameAnalyzerModule::ObjectNameAnalyzerModule(DisplayObject *parent)
+    : NameAnalyzerModule(NameAdvisorVariant::Business(), parent)
+{
+}
