@@ -2,6 +2,7 @@
 
 #include "AboutInterface.h"
 #include "AccountInterface.h"
+#include "AddressAnalyzerModule.h"
 #include "BlogModule.h"
 #include "ChartCalculatorModule.h"
 #include "DailyInterface.h"
@@ -11,6 +12,7 @@
 #include "LostObjectModule.h"
 #include "LuckyNumberModule.h"
 #include "PageModule.h"
+#include "PhoneAnalyzerModule.h"
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
 #include "ReadingsInterface.h"
@@ -85,6 +87,10 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new InnerReflectionModule, 10);
     case 13:
         return ScreenHandle::reading(new ProportionalChartModule, 13);
+    case 15:
+        return ScreenHandle::reading(new AddressAnalyzerModule, 15);
+    case 16:
+        return ScreenHandle::reading(new PhoneAnalyzerModule, 16);
     default:
         break;
     }
