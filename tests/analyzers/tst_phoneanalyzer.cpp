@@ -33,6 +33,7 @@ private slots:
     void messagesAndTheirTimes();
     void anEarlierFadeTakesALaterMessage();
     void oneRequestAtATime();
+    void aReplyAfterTheCloseIsNotShown();
     void serviceGone();
 };
 
@@ -241,6 +242,29 @@ void TestPhoneAnalyzer::oneRequestAtATime()
     QVERIFY(phone.fill("999", "9999"));
     QCOMPARE(phone.reportKey(), QStringLiteral("99"));
     QVERIFY(s->cover()->textPart("report_txt")->text().startsWith("Report for: 999-9999"));
+    phone.run.stop();
+}
+
+void TestPhoneAnalyzer::aReplyAfterTheCloseIsNotShown()
+{
+    PhoneRun phone;
+    QVERIFY2(phone.start(540, 960), phone.run.service.output().constData());
+    phone.open();
+    QVERIFY(phone.fill("555", "1234"));
+    QVERIFY(phone.tap(kReport));
+    // Closed while the key 61 is on its way; the screen is gone at once.
+    QVERIFY(phone.tap(kClose));
+    QCOMPARE(phone.host.closes, 1);
+    QVERIFY(!phone.find("Phone_Analyzer_Module"));
+    // A new screen asks at once: its reading is its own key's, not the late reply.
+    PhoneAnalyzerModule *next = phone.open();
+    QVERIFY(phone.fill("999", "9999"));
+    QVERIFY(phone.tap(kReport));
+    QVERIFY(QTest::qWaitFor([&] { return next->readingShown(); }, 15000));
+    QCOMPARE(phone.posts().size(), 2);
+    QCOMPARE(phone.posts()[1].fields.value("num"), QStringLiteral("99"));
+    QCOMPARE(phone.coverHtml(), QStringLiteral("<font size='27'>Report for: 999-9999<br/><br/>")
+                                    + phone.serviceReading("pa_admin.php", "99") + "</font>");
     phone.run.stop();
 }
 
