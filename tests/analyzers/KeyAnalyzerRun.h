@@ -77,6 +77,12 @@ struct KeyAnalyzerRun
         return sent.last().fields.value("num");
     }
 
+    // Parts of the screen that stand outside the stage, and tap targets that overlap.
+    QStringList layoutFaults() const
+    {
+        return ScenePath::partsOutsideStage(stage(), host.screen) + ScenePath::overlappingButtons(stage(), host.screen);
+    }
+
     // The reading's HTML as the cover holds it.
     QString coverHtml() const
     {

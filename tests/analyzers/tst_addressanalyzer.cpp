@@ -80,6 +80,7 @@ void TestAddressAnalyzer::reportAndCloseTwice()
     QVERIFY(help.contains("<font color='#ff0000'>Market Square</font>"));
     QString why;
     QVERIFY2(helpFits(address, &why), qPrintable(why));
+    QCOMPARE(address.layoutFaults(), QStringList());
     QVERIFY(saveShot(address.stage(), "address_entry_" + tag, "analyzers"));
 
     // Numbers first (the focus is there), then Tab to the street.
@@ -101,6 +102,7 @@ void TestAddressAnalyzer::reportAndCloseTwice()
                  .arg(KeyAnalyzerScreen::ReadingFontSize(size.width())) + reading + "</font>");
     QCOMPARE(address.field(kStreet)->text(), QString());
     QCOMPARE(address.field(kNumbers)->text(), QString());
+    QCOMPARE(address.layoutFaults(), QStringList());
     QVERIFY(saveShot(address.stage(), "address_reading_" + tag, "analyzers"));
 
     // Closing the reading shows the emptied panel; a resize then stretches the help text.
@@ -113,6 +115,7 @@ void TestAddressAnalyzer::reportAndCloseTwice()
     QTest::qWait(100);
     QVERIFY2(helpFits(address, &why), qPrintable(why));
     QCOMPARE(address.find("Address_Analyzer_Module/header")->boundsIn(nullptr).width(), qreal(resized.width()));
+    QCOMPARE(address.layoutFaults(), QStringList());
     QVERIFY(saveShot(address.stage(), "address_resized_" + tag, "analyzers"));
     QVERIFY(address.tap(kClose));
     QCOMPARE(address.host.closes, 1);

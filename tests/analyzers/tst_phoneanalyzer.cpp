@@ -64,6 +64,7 @@ void TestPhoneAnalyzer::reportAndCloseTwice()
     QVERIFY2(panel.bottom() <= size.height() && panel.right() <= size.width() && panel.left() >= 0,
              qPrintable(QStringLiteral("%1 %2 %3").arg(panel.left()).arg(panel.right()).arg(panel.bottom())));
     QVERIFY(panel.top() >= phone.find("Phone_Analyzer_Module/header")->boundsIn(nullptr).bottom());
+    QCOMPARE(phone.layoutFaults(), QStringList());
     QVERIFY(saveShot(phone.stage(), "phone_entry_" + tag, "analyzers"));
 
     // Letters and dashes are not taken; Tab goes on to the line number.
@@ -99,6 +100,7 @@ void TestPhoneAnalyzer::reportAndCloseTwice()
     DisplayObject *bar = s->readingText()->bar();
     QCOMPARE(bar->objectName(), QStringLiteral("r_Scroller"));
     QCOMPARE(bar->isVisible(), cover->textHeight() > coverBack.height() - 40);
+    QCOMPARE(phone.layoutFaults(), QStringList());
     QVERIFY(saveShot(phone.stage(), "phone_reading_" + tag, "analyzers"));
 
     // First tap: the reading goes, the emptied panel is back; second tap: the screen closes.
