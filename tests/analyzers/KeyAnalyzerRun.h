@@ -13,6 +13,7 @@
 #include "VirtualTimerSource.h"
 
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 template <class Screen>
 struct KeyAnalyzerRun
@@ -75,6 +76,15 @@ struct KeyAnalyzerRun
         if (sent.size() != before + 1 || sent.last().fields.value("ui") != QLatin1String("get"))
             return QString();
         return sent.last().fields.value("num");
+    }
+
+    // The page views of `page` that reached the service's analytics collector.
+    int pageViewsOf(const QString &page)
+    {
+        const auto hits = run.service.get(QStringLiteral("/collect/recent?limit=500")).textItems();
+        return int(std::count_if(hits.cbegin(), hits.cend(), [&page](const QMap<QString, QString> &hit) {
+            return hit.value("t") == QLatin1String("pageview") && hit.value("dp") == page;
+        }));
     }
 
     // Parts of the screen that stand outside the stage, and tap targets that overlap.

@@ -80,10 +80,19 @@ void TestAddressAnalyzer::reportAndCloseTwice()
     QVERIFY(help.contains("<font color='#ff0000'>Market Square</font>"));
     QString why;
     QVERIFY2(helpFits(address, &why), qPrintable(why));
+    // The help text is longer than its window on both sizes: a finger drag moves it up.
+    TextField *desc = address.field(kPanel + "desc_txt");
+    QVERIFY(s->helpText()->scrolls());
+    const qreal top = desc->y();
+    const QRectF window = s->helpText()->bar()->boundsIn(nullptr);
+    SceneInput::swipeAt(address.stage(), QPointF(size.width() / 2.0, window.center().y()), QPointF(0, -window.height() / 2));
+    QTRY_VERIFY(desc->y() < top - 10);
     QCOMPARE(address.layoutFaults(), QStringList());
+    QTRY_COMPARE(address.pageViewsOf("/Address Analyzer"), 1);
     QVERIFY(saveShot(address.stage(), "address_entry_" + tag, "analyzers"));
 
-    // Numbers first (the focus is there), then Tab to the street.
+    // Numbers first (the drag took the focus: a tap gives it back), then Tab to the street.
+    QVERIFY(address.tap(kNumbers));
     SceneInput::type(address.stage(), "24A#");
     QCOMPARE(address.field(kNumbers)->text(), QStringLiteral("24A"));
     QVERIFY(SceneInput::key(address.stage(), "Tab"));

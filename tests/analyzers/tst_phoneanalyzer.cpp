@@ -65,6 +65,7 @@ void TestPhoneAnalyzer::reportAndCloseTwice()
              qPrintable(QStringLiteral("%1 %2 %3").arg(panel.left()).arg(panel.right()).arg(panel.bottom())));
     QVERIFY(panel.top() >= phone.find("Phone_Analyzer_Module/header")->boundsIn(nullptr).bottom());
     QCOMPARE(phone.layoutFaults(), QStringList());
+    QTRY_COMPARE(phone.pageViewsOf("/Phone Analyzer"), 1);
     QVERIFY(saveShot(phone.stage(), "phone_entry_" + tag, "analyzers"));
 
     // Letters and dashes are not taken; Tab goes on to the line number.
