@@ -29,7 +29,8 @@ void PhoneAnalyzerModule::onAddedToStage(Event &)
 
 void PhoneAnalyzerModule::keyDownHandler(Event &event)
 {
-    if (!closed() && static_cast<KeyboardEvent &>(event).keyCode == KeyboardEvent::ENTER)
+    // While the reading covers the panel, Enter would send the hidden fields: it waits.
+    if (!closed() && !readingShown() && static_cast<KeyboardEvent &>(event).keyCode == KeyboardEvent::ENTER)
         CheckFields();
 }
 

@@ -164,6 +164,9 @@ void TestPhoneAnalyzer::enterMovesTheFocus()
     QVERIFY(QTest::qWaitFor([&] { return s->readingShown(); }, 15000));
     QCOMPARE(phone.posts("pa_admin.php").size(), 1);
     QCOMPARE(phone.posts("pa_admin.php")[0].fields.value("num"), QStringLiteral("61"));
+    // While the reading covers the panel, Enter does not reach the hidden fields.
+    QVERIFY(SceneInput::key(phone.stage(), "Enter"));
+    QCOMPARE(phone.stage()->focusObject(), nullptr);
     // Closed, the screen no longer answers Enter.
     QVERIFY(phone.closeReadingThenScreen());
     QVERIFY(SceneInput::key(phone.stage(), "Enter"));
