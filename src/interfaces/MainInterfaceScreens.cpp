@@ -2,6 +2,7 @@
 
 #include "AboutInterface.h"
 #include "AccountInterface.h"
+#include "AddressAnalyzerModule.h"
 #include "AncestralInfluencesModule.h"
 #include "BlogModule.h"
 #include "ChartCalculatorModule.h"
@@ -14,6 +15,7 @@
 #include "NameAnalyzerModule.h"
 #include "ObjectNameAnalyzerModule.h"
 #include "PageModule.h"
+#include "PhoneAnalyzerModule.h"
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
 #include "ReadingsInterface.h"
@@ -97,6 +99,10 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new ObjectNameAnalyzerModule, 9);
     case 8:
         return ScreenHandle::reading(new AncestralInfluencesModule, 8);
+    case 15:
+        return ScreenHandle::reading(new AddressAnalyzerModule, 15);
+    case 16:
+        return ScreenHandle::reading(new PhoneAnalyzerModule, 16);
     default:
         break;
     }
