@@ -4,6 +4,7 @@
 #include "AccountInterface.h"
 #include "BlogModule.h"
 #include "ChartCalculatorModule.h"
+#include "ColorChartModule.h"
 #include "DailyInterface.h"
 #include "DiamondModule.h"
 #include "GlobalVarContainer.h"
@@ -85,6 +86,8 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new InnerReflectionModule, 10);
     case 13:
         return ScreenHandle::reading(new ProportionalChartModule, 13);
+    case 12:
+        return ScreenHandle::reading(new ColorChartModule, 12);
     default:
         break;
     }
