@@ -75,7 +75,8 @@ constexpr double kWaveStart = -5; // the wave starts five years before today's a
 constexpr qreal kLabelLeft = 50;
 constexpr qreal kDiamondOverlap = 15;
 
-// Puts `piece` with its box's top-left corner at (left, top) of its parent.
+// Puts `piece` with its box's top-left corner at (left, top) of its parent (the wheels, whose
+// origin is their centre).
 void moveBoxTo(DisplayObject *piece, qreal left, qreal top)
 {
     const QRectF b = piece->localBounds();
@@ -115,20 +116,23 @@ void ColorChartCanvas::PlacePanels()
         piece->setScale(p.scale);
         if (p.maxWidth > 0 && piece->width() > p.maxWidth)
             piece->setScale(p.scale * p.maxWidth / piece->width());
-        const qreal w = piece->width();
-        qreal left = p.x;
+        // A left edge or top given in canvas units is the panel's own origin (its art may
+        // leave room inside its frame); edges found from other panels are those of its box.
+        const QRectF b = piece->localBounds();
+        const qreal s = piece->scale();
+        qreal x = p.x;
         if (p.across == Across::RightEdge) {
-            left = kWidth - p.x - w;
+            x = kWidth - p.x - b.right() * s;
         } else if (p.across == Across::LeftOfPanel) {
             const DisplayObject *ref = panel(p.xPanel);
-            left = (ref ? ref->boundsIn(this).left() : kWidth) - p.x - w;
+            x = (ref ? ref->boundsIn(this).left() : kWidth) - p.x - b.right() * s;
         }
-        qreal top = p.y;
+        qreal y = p.y;
         if (p.down == Down::BelowPanel) {
             const DisplayObject *ref = panel(p.yPanel);
-            top = (ref ? ref->boundsIn(this).bottom() : 0) + p.y;
+            y = (ref ? ref->boundsIn(this).bottom() : 0) + p.y - b.top() * s;
         }
-        moveBoxTo(piece, left, top);
+        piece->setPos(x, y);
     }
     FillRational(panel(8));
     FillLifePath(panel(9));
@@ -185,7 +189,7 @@ void ColorChartCanvas::PlaceWheelsAndWave(int year)
     wave->setObjectName(QStringLiteral("wave"));
     wave->init(kWaveStart);
     wave->setScale(kWaveScale);
-    moveBoxTo(wave, kWaveLeft, wheelFoot - kWaveAboveWheelFoot);
+    wave->setPos(kWaveLeft, wheelFoot - kWaveAboveWheelFoot);
 
     Sprite *label = LayoutAsset::create(QStringLiteral("ChartWaveSlider"));
     Place(14, label);
@@ -197,7 +201,7 @@ void ColorChartCanvas::PlaceWheelsAndWave(int year)
         if (DisplayObject *b = label->part(QString::fromLatin1(arrow)))
             b->setVisible(false);
     }
-    moveBoxTo(label, kLabelLeft, wheelFoot);
+    label->setPos(kLabelLeft, wheelFoot);
 }
 
 QString ColorChartCanvas::FirstAgeText(double realAge)

@@ -120,6 +120,9 @@ void ColorChartModule::onDiamondLoaded(Event &)
     d->setObjectName(QStringLiteral("diamond"));
     if (GlobalVarContainer::USER)
         d->LoadDiamond(*GlobalVarContainer::USER, records, 1);
+    // On the chart it needs no sheet of its own: the panels around it stay in view.
+    if (DisplayObject *paper = d->findPart(QStringLiteral("paper")))
+        paper->setVisible(false);
     d->setScale(ColorChartCanvas::kDiamondScale);
     const QRectF b = d->localBounds();
     d->setPos(ColorChartCanvas::kDiamondCentreX - b.center().x() * d->scale(),

@@ -192,15 +192,18 @@ private slots:
         scaled(8, 1.6, 0, false);
         scaled(9, 1.4, 0, false);
 
-        QVERIFY(near(box(c, 1).topLeft().x(), 40) && near(box(c, 1).top(), 20));
-        QVERIFY(near(box(c, 2).left(), 850) && near(box(c, 2).top(), 20));
-        QVERIFY(near(box(c, 3).right(), 1670) && near(box(c, 3).top(), 20));
-        QVERIFY(near(box(c, 4).right(), box(c, 3).left() - 50) && near(box(c, 4).top(), 20));
-        QVERIFY(near(box(c, 5).left(), 85) && near(box(c, 5).top(), 350));
+        // Left edges and tops in canvas units are the panels' origins; edges found from other
+        // panels are those of their boxes.
+        const auto at = [&](int n, qreal x, qreal y) { return c.panel(n)->pos() == QPointF(x, y); };
+        QVERIFY(at(1, 40, 20));
+        QVERIFY(at(2, 850, 20));
+        QVERIFY(near(box(c, 3).right(), 1670) && near(c.panel(3)->y(), 20));
+        QVERIFY(near(box(c, 4).right(), box(c, 3).left() - 50) && near(c.panel(4)->y(), 20));
+        QVERIFY(at(5, 85, 350));
         QVERIFY(near(box(c, 6).right(), 1670) && near(box(c, 6).top(), box(c, 3).bottom() + 40));
         QVERIFY(near(box(c, 7).right(), 1670) && near(box(c, 7).top(), box(c, 6).bottom() + 60));
-        QVERIFY(near(box(c, 8).left(), 100) && near(box(c, 8).top(), 720));
-        QVERIFY(near(box(c, 9).left(), 100) && near(box(c, 9).top(), 360));
+        QVERIFY(at(8, 100, 720));
+        QVERIFY(at(9, 100, 360));
         const qreal lefts[3] = {450, 1000, 1280};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(c.panel(10 + i)->scale(), 0.4);
@@ -208,13 +211,33 @@ private slots:
         }
         const QRectF third = box(c, 12);
         QCOMPARE(c.panel(13)->scale(), 1.4);
-        QVERIFY(near(box(c, 13).left(), 400));
-        QVERIFY(near(box(c, 13).top(), third.center().y() + third.height() - 100));
-        QVERIFY(near(box(c, 14).left(), 50) && near(box(c, 14).top(), third.center().y() + third.height()));
+        QVERIFY(at(13, 400, third.center().y() + third.height() - 100));
+        QVERIFY(at(14, 50, third.center().y() + third.height()));
         QVERIFY(near(c.DiamondTop(), box(c, 2).bottom() - 15));
 
+        // The sheet: its size is what lies on it, never less than 1700 x 1300, and here all of
+        // it lies on the sheet.
         const QSizeF size = c.Measure();
         QVERIFY(size.width() >= 1700 && size.height() >= 1300);
+        for (int n = 1; n <= 14; ++n) {
+            const QRectF b = box(c, n);
+            QVERIFY2(b.left() >= 0 && b.top() >= 0 && b.right() <= 1700 && b.bottom() <= 1300,
+                     qPrintable(QStringLiteral("panel %1 at %2,%3 %4x%5").arg(n).arg(b.left()).arg(b.top())
+                                    .arg(b.width()).arg(b.height())));
+        }
+        QCOMPARE(size, QSizeF(1700, 1300));
+
+        // No panel lies over another's texts.
+        for (int n = 1; n <= 14; ++n) {
+            for (int m = 1; m <= 14; ++m) {
+                if (m == n)
+                    continue;
+                for (const QRectF &t : textRects(c.panel(n), c)) {
+                    QVERIFY2(!box(c, m).intersects(t),
+                             qPrintable(QStringLiteral("panel %1 covers a text of panel %2").arg(m).arg(n)));
+                }
+            }
+        }
     }
 
     // A child whose wave starts before birth: the label stays empty rather than negative.
@@ -238,6 +261,7 @@ private slots:
             const auto canvas = canvasFor(p.record);
             const QImage image = canvas->renderToImage(1, Qt::white);
             QVERIFY(image.save(QStringLiteral("%1/canvas_%2.png").arg(folder, QLatin1String(p.name))));
+            QCOMPARE(image.size(), QSize(1700, 1300));
         }
     }
 };
