@@ -91,7 +91,8 @@ void ColorChartModule::EnableChart(ColorChartCanvas *canvas)
     addChildAt(m_holder, m_header ? childIndex(m_header) : numChildren());
 
     // Drawn once at one pixel per canvas unit on white; the panels go with the canvas.
-    const QImage picture = canvas->renderToImage(1, Qt::white);
+    // Opaque, since it is drawn on white: an opaque picture is drawn without blending.
+    const QImage picture = canvas->renderToImage(1, Qt::white).convertToFormat(QImage::Format_RGB32);
     delete canvas;
     m_bitmap = new Bitmap(picture);
     m_bitmap->setObjectName(QStringLiteral("chart_bitmap"));
@@ -123,6 +124,16 @@ void ColorChartModule::onDiamondLoaded(Event &)
     // On the chart it needs no sheet of its own: the panels around it stay in view.
     if (DisplayObject *paper = d->findPart(QStringLiteral("paper")))
         paper->setVisible(false);
+    // Its hundreds of tinted marks and numbers are drawn once into a picture of its own, shown
+    // in their place, so a pan frame moves two pictures and draws no mark again.
+    const QRectF drawn = d->localBounds();
+    const QImage face = d->renderToImage(1);
+    for (DisplayObject *child : d->children())
+        child->setVisible(false);
+    auto *faceBitmap = new Bitmap(face, d);
+    faceBitmap->setObjectName(QStringLiteral("face"));
+    faceBitmap->setSmoothing(true);
+    faceBitmap->setPos(drawn.topLeft());
     d->setScale(ColorChartCanvas::kDiamondScale);
     const QRectF b = d->localBounds();
     d->setPos(ColorChartCanvas::kDiamondCentreX - b.center().x() * d->scale(),

@@ -114,7 +114,7 @@ void ColorChartScreenTest::openedFromTheCarousel()
         ColorChartCanvas canvas;
         canvas.PlacePanels();
         canvas.PlaceWheelsAndWave(PersonalCycles().Today().value(2));
-        QVERIFY(canvas.renderToImage(1, Qt::white) == chart->chartBitmap()->image());
+        QVERIFY(canvas.renderToImage(1, Qt::white).convertToFormat(QImage::Format_RGB32) == chart->chartBitmap()->image());
     }
     QVERIFY2(panelsInScene(run.stage()).isEmpty(), qPrintable(panelsInScene(run.stage()).join(", ")));
     // The diamond: 0.7, centred on x 850, its top 15 above the name numbers' bottom.
