@@ -250,6 +250,22 @@ private slots:
         QCOMPARE(textOf(canvas->findPart("wave_label"), "title_txt"), QString());
     }
 
+    // With nobody current the sheet is still made, its boxes empty and untinted.
+    void noCurrentPerson()
+    {
+        GlobalVarContainer::USER.reset();
+        ColorChartCanvas canvas;
+        canvas.PlacePanels();
+        canvas.PlaceWheelsAndWave(2026);
+        QCOMPARE(textOf(canvas.findPart("life_path"), "lpdub_txt"), QString());
+        QCOMPARE(tintOf(canvas.findPart("life_path"), "back"), QStringLiteral("none"));
+        QCOMPARE(textOf(canvas.findPart("rational"), "num_text1"), QString());
+        QCOMPARE(canvas.panel(10)->textPart("year_txt")->htmlText(), QStringLiteral("2026<br/>"));
+        QCOMPARE(tintOf(canvas.panel(10), "centerBack"), QStringLiteral("none"));
+        QCOMPARE(textOf(canvas.findPart("wave_label"), "title_txt"), QString());
+        QVERIFY(canvas.Measure().width() >= 1700);
+    }
+
     // The whole sheet at one pixel per unit, as the screen's picture is made, for a look.
     void gallery()
     {

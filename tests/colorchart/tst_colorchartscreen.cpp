@@ -15,7 +15,9 @@
 #include "XMLUtil.h"
 #include "XMLUtilityEvent.h"
 
+#include <QFile>
 #include <QGraphicsScene>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -61,6 +63,27 @@ QStringList panelsInScene(const Stage *stage)
             found << o->objectName();
     }
     return found;
+}
+
+// An application folder like the real one whose diamond table is not XML: links to every
+// entry of the real folder, the table replaced.
+bool brokenTableFolder(const QTemporaryDir &folder)
+{
+    const QDir real(qEnvironmentVariable("CORVANE_APP_DIR"));
+    QDir into(folder.path());
+    for (const QFileInfo &entry : real.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        if (entry.fileName() != QLatin1String("xml") && !QFile::link(entry.absoluteFilePath(), into.filePath(entry.fileName())))
+            return false;
+    }
+    if (!into.mkdir("xml"))
+        return false;
+    for (const QFileInfo &entry : QDir(real.filePath("xml")).entryInfoList(QDir::Files)) {
+        if (entry.fileName() != QLatin1String("diamond.xml")
+            && !QFile::link(entry.absoluteFilePath(), into.filePath("xml/" + entry.fileName())))
+            return false;
+    }
+    QFile table(into.filePath("xml/diamond.xml"));
+    return table.open(QIODevice::WriteOnly) && table.write("<data><item><age>0</age>") > 0;
 }
 
 void clickAt(Stage *stage, const QPointF &p)
@@ -162,6 +185,25 @@ void ColorChartScreenTest::openedFromTheCarousel()
     QVERIFY(SceneInput::tap(run.stage(), "ColorChart_Module/header/btn_close"));
     QVERIFY(SceneInput::waitGone(run.stage(), "ColorChart_Module", 3000));
     QVERIFY(ScenePath::find(run.stage(), "ReadingsSlider/Reading_Slide/btn_go"));
+
+    // With a diamond table that is no table, the chart comes without a diamond and still zooms.
+    QTemporaryDir folder;
+    QVERIFY(brokenTableFolder(folder));
+    const QByteArray appDir = qgetenv("CORVANE_APP_DIR");
+    qputenv("CORVANE_APP_DIR", folder.path().toUtf8());
+    QVERIFY(SceneInput::tap(run.stage(), "ReadingsSlider/Reading_Slide/btn_go"));
+    chart = qobject_cast<ColorChartModule *>(ScenePath::find(run.stage(), "ColorChart_Module"));
+    QVERIFY(chart);
+    QVERIFY(SceneInput::waitFor([] { return !XMLUtil::hasEventListener(XMLUtilityEvent::XML_LOADED); }));
+    qputenv("CORVANE_APP_DIR", appDir);
+    QVERIFY(!chart->diamond());
+    QCOMPARE(chart->chartHolder()->numChildren(), 1);
+    QVERIFY(run.shell.logged("the diamond table could not be read"));
+    SceneInput::doubleTapAt(run.stage(), QPointF(540, fit.y + 650 * fit.scale));
+    QVERIFY(ColorChartRun::waitRest(chart));
+    QCOMPARE(chart->chartHolder()->scale(), 1.2);
+    QVERIFY(SceneInput::tap(run.stage(), "ColorChart_Module/header/btn_close"));
+    QVERIFY(SceneInput::waitGone(run.stage(), "ColorChart_Module", 3000));
 }
 
 // Max on a phone, then the same window made a desktop one: zoom anchored at the pointer, drags
@@ -253,6 +295,22 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
     VERIFY_NEAR(info.width(), 0.6 * 1280, 0.01);
     VERIFY_NEAR(info.bottom(), 800.0 - 50, 0.01);
     QVERIFY(run.shot("chart_max_1280x800"));
+
+    // A stage where the fit is more than 1.2: the fit is then the most, and neither a
+    // double-click nor a pinch takes the chart below it.
+    QVERIFY(run.resize(2400, 2200));
+    SceneInput::spin(100);
+    const Fit big = fitOn(2400, 2200, chart->canvasSize());
+    QVERIFY(big.scale > 1.2);
+    QCOMPARE(chart->fitScale(), big.scale);
+    QCOMPARE(chart->maxScale(), big.scale);
+    SceneInput::doubleTapAt(stage, QPointF(1200, 1100));
+    QVERIFY(ColorChartRun::waitRest(chart));
+    QCOMPARE(holder->scale(), big.scale);
+    SceneInput::pinchAt(stage, QPointF(1200, 1100), 0.5);
+    QCOMPARE(holder->scale(), big.scale);
+    SceneInput::pinchAt(stage, QPointF(1200, 1100), 2);
+    QCOMPARE(holder->scale(), big.scale);
 }
 
 // Amy on a desktop window: fitted by height, narrower than the stage; the first drag puts it at
