@@ -75,14 +75,6 @@ constexpr double kWaveStart = -5; // the wave starts five years before today's a
 constexpr qreal kLabelLeft = 50;
 constexpr qreal kDiamondOverlap = 15;
 
-// Puts `piece` with its box's top-left corner at (left, top) of its parent (the wheels, whose
-// origin is their centre).
-void moveBoxTo(DisplayObject *piece, qreal left, qreal top)
-{
-    const QRectF b = piece->localBounds();
-    piece->setPos(left - b.left() * piece->scaleX(), top - b.top() * piece->scaleY());
-}
-
 } // namespace
 
 ColorChartCanvas::ColorChartCanvas(DisplayObject *parent) : Sprite(parent)
@@ -178,11 +170,11 @@ void ColorChartCanvas::PlaceWheelsAndWave(int year)
         const double py = user ? PersonalCycles::PersonalYearOf(*user, year + i) : std::nan("");
         wheel->LoadWheel(year + i, py);
         wheel->setScale(kWheelScale);
-        moveBoxTo(wheel, kWheelLefts[i], kWheelTop);
+        // Its centre half its size right of and below the given left edge and top.
+        wheel->setPos(kWheelLefts[i] + wheel->width() / 2, kWheelTop + wheel->height() / 2);
         third = wheel;
     }
-    const QRectF wheelBox = third->boundsIn(this);
-    const qreal wheelFoot = wheelBox.center().y() + wheelBox.height();
+    const qreal wheelFoot = third->y() + third->height();
 
     auto *wave = new ChartWaveModule;
     Place(13, wave);

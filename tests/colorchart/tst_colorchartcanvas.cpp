@@ -205,14 +205,18 @@ private slots:
         QVERIFY(at(8, 100, 720));
         QVERIFY(at(9, 100, 360));
         const qreal lefts[3] = {450, 1000, 1280};
+        // A wheel's origin is its centre: half its size right of and below its left edge and top.
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(c.panel(10 + i)->scale(), 0.4);
-            QVERIFY(near(box(c, 10 + i).left(), lefts[i]) && near(box(c, 10 + i).top(), 630));
+            const DisplayObject *wheel = c.panel(10 + i);
+            QCOMPARE(wheel->scale(), 0.4);
+            const QRectF own = wheel->localBounds();
+            QVERIFY(own.contains(QPointF(0, 0)) && std::hypot(own.center().x(), own.center().y()) < 40);
+            QVERIFY(at(10 + i, lefts[i] + wheel->width() / 2, 630 + wheel->height() / 2));
         }
-        const QRectF third = box(c, 12);
+        const DisplayObject *third = c.panel(12);
         QCOMPARE(c.panel(13)->scale(), 1.4);
-        QVERIFY(at(13, 400, third.center().y() + third.height() - 100));
-        QVERIFY(at(14, 50, third.center().y() + third.height()));
+        QVERIFY(at(13, 400, third->y() + third->height() - 100));
+        QVERIFY(at(14, 50, third->y() + third->height()));
         QVERIFY(near(c.DiamondTop(), box(c, 2).bottom() - 15));
 
         // The sheet: its size is what lies on it, never less than 1700 x 1300, and here all of
