@@ -24,7 +24,7 @@
 #include <cmath>
 
 ColorChartModule::ColorChartModule(DisplayObject *parent)
-    : Sprite(parent), m_stage(GlobalVarContainer::MainStage)
+    : Sprite(parent), m_stage(GlobalVarContainer::MainStage), m_user(GlobalVarContainer::USER)
 {
     // 1. Background, header, title and close button.
     LayoutAsset::build(this, QStringLiteral("ColorChart_Module"));
@@ -35,7 +35,7 @@ ColorChartModule::ColorChartModule(DisplayObject *parent)
     m_btnClose->addEventListener(MouseEvent::CLICK, this, &ColorChartModule::onCloseTap);
     ReadingScreenFrame::FitHeader(this, TITLE, kHeaderTint);
     ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
-    if (!GlobalVarContainer::USER)
+    if (!m_user)
         DebugLog::write(QStringLiteral("Colour chart: no current person; the chart stays empty"));
 
     // 2. The canvas with panels 1-9 and the rational and life path fills.
@@ -119,8 +119,9 @@ void ColorChartModule::onDiamondLoaded(Event &)
     }
     auto *d = new DiamondChart;
     d->setObjectName(QStringLiteral("diamond"));
-    if (GlobalVarContainer::USER)
-        d->LoadDiamond(*GlobalVarContainer::USER, records, 1);
+    // The person the chart was made for, whoever is current now.
+    if (m_user)
+        d->LoadDiamond(*m_user, records, 1);
     // On the chart it needs no sheet of its own: the panels around it stay in view.
     if (DisplayObject *paper = d->findPart(QStringLiteral("paper")))
         paper->setVisible(false);

@@ -15,9 +15,11 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+#include <memory>
 
 class ColorChartCanvas;
 class Event;
+class User;
 
 class ColorChartModule : public Sprite
 {
@@ -77,6 +79,7 @@ private:
     void onCloseTap(Event &event);
 
     QPointer<Stage> m_stage;
+    std::shared_ptr<const User> m_user;
     QPointer<DisplayObject> m_back;
     QPointer<DisplayObject> m_header;
     QPointer<Btn_CloseModule> m_btnClose;
