@@ -46,7 +46,7 @@ def main():
          "       keep; the chart tints every other mark with its number's colour (pale face, solid",
          "       ring), so dark figures read on every colour. The letter and value rows sit apart",
          "       on their own band. Written by scripts/diamond_chart_svg.py. -->",
-         f'  <rect x="0" y="0" width="{W}" height="{H}" rx="12" fill="#ffffff"/>',
+         f'  <rect id="paper" x="0" y="0" width="{W}" height="{H}" rx="12" fill="#ffffff"/>',
          f'  <rect x="8" y="{y9 - 36}" width="{W - 16}" height="{y11 - y9 + 72}" rx="12" '
          'fill="#f1edfc" stroke="#e4def5" stroke-width="1"/>',
          f'  <line x1="40" y1="{(y9 + y11) / 2}" x2="{W - 40}" y2="{(y9 + y11) / 2}" '

@@ -28,6 +28,12 @@ double dobPiece(const User &user, int index)
 PieChart::PieChart(DisplayObject *parent) : Sprite(parent)
 {
     ChartPanel::Build(this, kAsset);
+    // The wheel's origin is its centre, where the birth-month line turns.
+    if (const DisplayObject *line = findPart(QStringLiteral("outterLine"))) {
+        const QPointF centre = line->pos();
+        for (DisplayObject *child : children())
+            child->moveBy(-centre.x(), -centre.y());
+    }
 }
 
 void PieChart::LoadWheel(double y, double n)

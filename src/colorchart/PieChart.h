@@ -11,7 +11,7 @@ class PieChart : public Sprite
 {
     Q_OBJECT
 public:
-    // Shows nothing of the person until LoadWheel.
+    // Shows nothing of the person until LoadWheel. Its origin is the wheel's centre.
     explicit PieChart(DisplayObject *parent = nullptr);
 
     // Fills the wheel for calendar year `y` with its personal year `n` (1-9, given by the

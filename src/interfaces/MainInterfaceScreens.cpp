@@ -6,6 +6,7 @@
 #include "AncestralInfluencesModule.h"
 #include "BlogModule.h"
 #include "ChartCalculatorModule.h"
+#include "ColorChartModule.h"
 #include "DailyInterface.h"
 #include "DiamondModule.h"
 #include "GlobalVarContainer.h"
@@ -103,6 +104,8 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new AddressAnalyzerModule, 15);
     case 16:
         return ScreenHandle::reading(new PhoneAnalyzerModule, 16);
+    case 12:
+        return ScreenHandle::reading(new ColorChartModule, 12);
     default:
         break;
     }

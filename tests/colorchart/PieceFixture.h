@@ -9,6 +9,7 @@
 #include "GlobalVarContainer.h"
 #include "TextField.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QTest>
@@ -65,6 +66,24 @@ inline QString tintOf(const DisplayObject *piece, const QString &path)
 inline QString colourName(int n)
 {
     return entry(n).name();
+}
+
+// The colour chart's two worked people: a master life path, and a missing middle name with a
+// long last name.
+inline PersonRecord amy()
+{
+    return PersonFixture::record("Amy", "Lynn", "Carter", "11/29/1987", "Amy", "", "Brooks");
+}
+
+inline PersonRecord maxi()
+{
+    return PersonFixture::record("Maximiliano", "", "De La Cruz Featherstone", "07/14/1995", "Max", "Oliver", "Stone");
+}
+
+// The colour chart's pictures: gallery/colorchart/ in the build folder.
+inline QString colorChartFolder()
+{
+    return QDir(qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath())).filePath("gallery/colorchart");
 }
 
 } // namespace PieceFixture

@@ -22,25 +22,6 @@
 
 using namespace PieceFixture;
 
-namespace {
-
-PersonRecord amy()
-{
-    return PersonFixture::record("Amy", "Lynn", "Carter", "11/29/1987", "Amy", "", "Brooks");
-}
-
-PersonRecord maxi()
-{
-    return PersonFixture::record("Maximiliano", "", "De La Cruz Featherstone", "07/14/1995", "Max", "Oliver", "Stone");
-}
-
-QString galleryFolder()
-{
-    return QDir(qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath())).filePath("gallery/colorchart");
-}
-
-} // namespace
-
 class ColorChartPanelsTest : public QObject
 {
     Q_OBJECT
@@ -560,7 +541,7 @@ private slots:
     // Each panel alone for both people, on white at two scales.
     void gallery()
     {
-        QVERIFY(QDir().mkpath(galleryFolder()));
+        QVERIFY(QDir().mkpath(colorChartFolder()));
         const struct { const char *name; PersonRecord record; } people[] = {{"amy", amy()}, {"max", maxi()}};
         for (const auto &p : people) {
             auto u = PersonFixture::build(p.record);
@@ -583,7 +564,7 @@ private slots:
                 for (const auto &size : sizes) {
                     const QImage image = panel->renderToImage(size.scale, Qt::white);
                     QVERIFY(!image.isNull());
-                    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(galleryFolder(), panel->objectName(),
+                    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(colorChartFolder(), panel->objectName(),
                         QLatin1String(p.name), QLatin1String(size.screen));
                     QVERIFY(image.save(file));
                 }

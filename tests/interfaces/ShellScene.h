@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace ShellFixture {
@@ -112,8 +113,9 @@ struct ShellScene
     }
 
     // Fresh state, the service (shipped content or `content`), the browser replaced by a
-    // recorder, Main shown on a w x h stage and initialised.
-    bool start(int w, int h, const QString &content = QString())
+    // recorder, Main shown on a w x h stage and initialised. `beforeMain` runs once the service
+    // is up and before Main exists (a relay put between them, say).
+    bool start(int w, int h, const QString &content = QString(), const std::function<bool()> &beforeMain = {})
     {
         GlobalVarContainer::Reset();
         MainInterfaceScreens::reset();
@@ -127,6 +129,8 @@ struct ShellScene
             return false;
         }
         service.useForClient();
+        if (beforeMain && !beforeMain())
+            return false;
         stage = std::make_unique<Stage>();
         stage->resize(w, h);
         main = std::make_unique<Main>(stage.get());
