@@ -358,7 +358,10 @@ void ColorChartScreenTest::narrowFitAndHeaderOnADesktop()
     VERIFY_NEAR(holder->y(), before - 250, kRestTolerance);
     SceneInput::swipeAt(stage, QPointF(640, 600), QPointF(0, -400));
     QVERIFY(ColorChartRun::waitRest(chart));
-    VERIFY_NEAR(holder->y() + canvas.height() * 1.2, 800.0, 0.01);
+    // When the release point lies only a little past the foot, the easing's last steps are
+    // small and it comes to rest up to the stop distance short of it.
+    VERIFY_NEAR(holder->y() + canvas.height() * 1.2, 800.0, kRestTolerance);
+    QVERIFY(holder->y() + canvas.height() * 1.2 >= 800.0 - 0.01);
     QVERIFY(holder->y() < 0);
     // The header lies above the chart: a point on its bar belongs to it.
     DisplayObject *header = ScenePath::find(stage, "ColorChart_Module/header");
