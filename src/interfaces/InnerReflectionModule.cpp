@@ -167,15 +167,13 @@ void InnerReflectionModule::FitCovers()
 
 void InnerReflectionModule::SetCoverDetail(const QString &text)
 {
-    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
-        t->setHtmlText(text.toHtmlEscaped());
+    ReadingScreenFrame::SetCoverText(m_cover, QStringLiteral("detail_txt"), text);
     FitCovers();
 }
 
 void InnerReflectionModule::SetCoverProgress(const QString &text)
 {
-    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("prog_txt")))
-        t->setHtmlText(text.toHtmlEscaped());
+    ReadingScreenFrame::SetCoverText(m_cover, QStringLiteral("prog_txt"), text);
     FitCovers();
 }
 
@@ -255,11 +253,7 @@ void InnerReflectionModule::onListLoaded(Event &)
     if (!m_list)
         return;
     m_list->removeEventListener(CV_Event::LIST_LOADED, this, &InnerReflectionModule::onListLoaded);
-    const qreal h = GlobalVarContainer::ScreenH;
-    if (m_list->SCROLLING)
-        m_btnNew->setY(h - m_btnNew->height() - kButtonAboveFoot);
-    else
-        m_btnNew->setY(m_list->y() + m_list->height() + kButtonBelowList);
+    m_list->PlaceButtonBelow(m_btnNew, kButtonBelowList, kButtonAboveFoot);
     m_btnNew->setVisible(true);
     m_btnNew->setButtonMode(true);
     m_btnNew->addEventListener(MouseEvent::CLICK, this, &InnerReflectionModule::onNewReading);

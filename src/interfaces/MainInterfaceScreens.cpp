@@ -14,6 +14,9 @@
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
 #include "ReadingsInterface.h"
+#include "RelationshipForecastModule.h"
+#include "RelationshipMonthlyForecastModule.h"
+#include "RelationshipReportModule.h"
 #include "ResourceModule.h"
 #include "TalentsModule.h"
 #include "YearlyForecastModule.h"
@@ -85,6 +88,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new InnerReflectionModule, 10);
     case 13:
         return ScreenHandle::reading(new ProportionalChartModule, 13);
+    case 4:
+        return ScreenHandle::reading(new RelationshipReportModule, 4);
+    case 5:
+        return ScreenHandle::reading(new RelationshipForecastModule, 5);
+    case 14:
+        return ScreenHandle::reading(new RelationshipMonthlyForecastModule, 14);
     default:
         break;
     }
