@@ -71,6 +71,8 @@ private slots:
     void serviceGoneMidChain_data() { screensTable(); }
     void serviceGoneMidChain();
     void scrollingList();
+    void markupAndSignsInTypedNames_data() { screensTable(); }
+    void markupAndSignsInTypedNames();
     void monthlyInDecember();
 };
 
@@ -310,13 +312,23 @@ void TestRelationshipScreens::closeInEveryState()
     QTest::qWait(1200);
     QCOMPARE(run.chainPosts().size(), posted);
     QVERIFY(!ScenePath::find(run.stage.get(), RelationshipScreenRun::symbol()));
+    // During the cover's fade, with the document just built.
+    s = run.openScreen(type);
+    QVERIFY(run.waitReady());
+    QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe"));
+    QVERIFY(QTest::qWaitFor([&] { return s && !s->document().isEmpty(); }, RelationshipScreenRun::kBuildTimeout));
+    QVERIFY(s->cover());
+    QPointer<WebView> view = s->webView();
+    QVERIFY(run.tapPart("btn_close"));
+    QTest::qWait(1500);
+    QVERIFY(!view);
     // With the document shown.
     s = run.openScreen(type);
     QVERIFY(run.waitReady());
     QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe"));
     QVERIFY(run.waitDocument());
     QVERIFY(run.tapPart("btn_close"));
-    QCOMPARE(run.frameCloses, 5);
+    QCOMPARE(run.frameCloses, 6);
     run.finish();
 }
 
@@ -390,6 +402,33 @@ void TestRelationshipScreens::scrollingList()
     QVERIFY(run.waitDocument());
     QCOMPARE(s->oUser->GetProfileName(), QStringLiteral("John"));
     QCOMPARE(s->oUser->CURR_LAST_NAME.Title.toLower(), QStringLiteral("doel"));
+    run.finish();
+}
+
+// Names are typed freely: markup, placeholders and signs without a letter value go into the
+// documents as text, and the reading is still built.
+void TestRelationshipScreens::markupAndSignsInTypedNames()
+{
+    QFETCH(int, type);
+    RelationshipScreenRun run;
+    QVERIFY2(run.begin(), run.service.output().constData());
+    RelationshipFrame *s = run.openScreen(type);
+    QVERIFY(run.waitReady());
+    QVERIFY(run.tapPart("reportFields/btn_next"));
+    QVERIFY(run.typeInto("reportFields/birth_fields/firstname_txt", "Jo<b>"));
+    QVERIFY(run.typeInto("reportFields/birth_fields/lastname_txt", "O'Neil&Co"));
+    QVERIFY(run.typeInto("reportFields/birth_fields/day_txt", "7"));
+    QVERIFY(run.typeInto("reportFields/birth_fields/year_txt", "1980"));
+    QVERIFY(run.tapPart("reportFields/btn_next"));
+    QVERIFY(run.typeInto("reportFields/current_fields/firstname_int_txt", "<i>~first~"));
+    QVERIFY(run.tapPart("reportFields/btn_next"));
+    QCOMPARE(run.textAt("reportFields/review_fields/name_txt"), QStringLiteral("Jo<b> O'Neil&Co"));
+    QVERIFY(run.tapPart("btn_report"));
+    QVERIFY2(run.waitDocument(), qPrintable(run.coverText("detail_txt")));
+    const QString doc = s->document();
+    QVERIFY(!doc.contains("<i>~first~"));
+    QVERIFY(doc.contains("&lt;i&gt;&#126;first&#126;"));
+    QCOMPARE(run.postsOf("add_relationship").size(), 1);
     run.finish();
 }
 
