@@ -205,6 +205,14 @@ struct RelationshipScreenRun : ProfileScreenRun
         }
         return out;
     }
+    // How many page views of `page` the service's collector has recorded.
+    int pageViews(const QString &page)
+    {
+        int n = 0;
+        for (const auto &hit : service.get(QStringLiteral("/collect/recent?limit=500")).textItems())
+            n += hit.value("t") == QLatin1String("pageview") && hit.value("dp") == page;
+        return n;
+    }
     QString coverText(const char *p) const
     {
         if (!frame || !frame->cover())

@@ -11,6 +11,7 @@
 #include "CoverRecorder.h"
 #include "EasyMonthSelector.h"
 #include "PartnerForm.h"
+#include "SystemBrowser.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ void TestRelationshipScreens::newPartnerThenRecall()
     QCOMPARE(run.postsOf("add_relationship").size(), 0);
     QCOMPARE(run.chainPosts(), chainOf(type));
     QCOMPARE(s->document(), first);
+    // Each opening reported the page the three readings share.
+    QTRY_COMPARE(run.pageViews("/Relationship Report"), 2);
     run.finish();
 }
 
@@ -262,6 +265,12 @@ void TestRelationshipScreens::cancelKeepsTheForm()
     RelationshipFrame *s = run.openWithJohn(type);
     QVERIFY2(s, run.service.output().constData());
     QVERIFY(run.tapPart("btn_new"));
+    // The help on the gender panel opens the relationship help page outside.
+    QList<QUrl> asked;
+    SystemBrowser::setOpener([&](const QUrl &url) { asked << url; return true; });
+    QVERIFY(run.tapPart("reportFields/setup_fields/btn_instructions"));
+    SystemBrowser::setOpener({});
+    QCOMPARE(asked, QList<QUrl>({QUrl(Settings::value(Settings::PAGE_RELATIONSHIP_HELP))}));
     QVERIFY(run.tapPart("reportFields/setup_fields/btn_female"));
     QCOMPARE(s->gender(), 1);
     QCOMPARE(s->reportFields()->findPart("setup_fields/btn_male")->currentFrame(), 2);
