@@ -213,7 +213,7 @@ void RelationshipFrame::SetupForm()
             f->setText(QString());
         }
     if (TextField *u = field(QStringLiteral("user_txt")))
-        u->setText(user ? user->FULL_NAME_STRING : QString());
+        u->setText(user ? user->FULL_NAME_STRING.simplified() : QString()); // one blank between names
     for (const char *button : {"btn_next", "btn_prev"})
         if (TextField *label = field(QLatin1String(button) + QStringLiteral("/title_txt")))
             label->setText(QLatin1String(button) == QLatin1String("btn_next") ? QStringLiteral("Next") : QStringLiteral("Prev"));

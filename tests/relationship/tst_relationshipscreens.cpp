@@ -12,6 +12,7 @@
 #include "EasyMonthSelector.h"
 #include "PartnerForm.h"
 #include "SystemBrowser.h"
+#include "Tween.h"
 
 namespace {
 
@@ -406,7 +407,9 @@ void TestRelationshipScreens::scrollingList()
     // The thumb dragged to the foot brings the last row into view; tapping it recalls that
     // partner.
     QVERIFY(SceneInput::swipe(run.stage.get(), run.part("PurchasedList/PageScroller/scroller"), 0, 3000));
-    QVERIFY(QTest::qWaitFor([&] { return ScenePath::findText(run.stage.get(), "John DoeL"); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] {
+        return !Tween::isTweening(s->pList()->holderObject(), "y") && ScenePath::findText(run.stage.get(), "John DoeL");
+    }, 5000));
     QVERIFY(SceneInput::tapText(run.stage.get(), "John DoeL"));
     QVERIFY(run.waitDocument());
     QCOMPARE(s->oUser->GetProfileName(), QStringLiteral("John"));
