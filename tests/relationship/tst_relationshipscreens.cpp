@@ -72,6 +72,7 @@ private slots:
     void resizeWhileLoading();
     void serviceGoneMidChain_data() { screensTable(); }
     void serviceGoneMidChain();
+    void serviceGoneBeforeTheList();
     void scrollingList();
     void markupAndSignsInTypedNames_data() { screensTable(); }
     void markupAndSignsInTypedNames();
@@ -226,8 +227,11 @@ void TestRelationshipScreens::formMessagesAndTimes()
     };
     QVERIFY(run.fillJohn(cases[0].year, cases[0].month, cases[0].day));
     for (const Case &c : cases) {
-        // Back to the birth panel: the year is emptied on the way in and typed again.
+        // Back to the birth panel: the report button goes with the review, the year is emptied
+        // on the way in and typed again.
         QVERIFY(run.tapPart("reportFields/btn_prev"));
+        QVERIFY(!run.shown("btn_report"));
+        QCOMPARE(s->reportFields()->findPart("btn_next")->alpha(), 1.0);
         QVERIFY(run.tapPart("reportFields/btn_prev"));
         QCOMPARE(s->PAGE_STATE(), QStringLiteral("BIRTH"));
         QCOMPARE(run.textAt("reportFields/birth_fields/year_txt"), QString());
@@ -362,6 +366,9 @@ void TestRelationshipScreens::resizeWhileLoading()
     const QRectF closeRect = close->boundsIn(s);
     QVERIFY(closeRect.right() <= 1280);
     QVERIFY(closeRect.right() > 1280 - 120);
+    // After a resize the profile's close button stands 20 header units from the right end, the
+    // forecasts' 5.
+    QCOMPARE(close->x(), 700 - (type == 0 ? 20 : 5) - close->width());
     QVERIFY(run.waitDocument());
     QCOMPARE(s->webView()->view()->geometry().width(), 1280);
     run.finish();
@@ -388,6 +395,25 @@ void TestRelationshipScreens::serviceGoneMidChain()
     QVERIFY(run.shown("cover"));
     QVERIFY(s->document().isEmpty());
     QCOMPARE(PhpUtility::pendingRequests(), 0);
+    QVERIFY(run.tapPart("btn_close"));
+    QCOMPARE(run.frameCloses, 1);
+    run.finish();
+}
+
+void TestRelationshipScreens::serviceGoneBeforeTheList()
+{
+    RelationshipScreenRun run;
+    QVERIFY2(run.begin(), run.service.output().constData());
+    RelationshipScreenRun::quickRetries();
+    run.service.stop();
+    RelationshipFrame *s = run.openScreen(0);
+    QVERIFY(QTest::qWaitFor([&] { return s->failed(); }, 30000));
+    RelationshipScreenRun::restoreRetries();
+    // The cover says so; neither the form nor a list is offered; close still closes.
+    QCOMPARE(run.coverText("detail_txt"), RelationshipFrame::SERVICE_UNREACHABLE);
+    QVERIFY(run.shown("cover"));
+    QVERIFY(!run.shown("reportFields/setup_fields"));
+    QVERIFY(!run.shown("PurchasedList"));
     QVERIFY(run.tapPart("btn_close"));
     QCOMPARE(run.frameCloses, 1);
     run.finish();
