@@ -170,7 +170,7 @@ TextField *RelationshipFrame::field(const QString &path) const
     return m_form ? m_form->textPart(path) : nullptr;
 }
 
-// Step 1: the header, the close button, the foot buttons, the cover and the form.
+// The header, the close button, the foot buttons, the cover and the form.
 void RelationshipFrame::SetupScreen()
 {
     FitHeader(kCloseAtBuild);
@@ -364,7 +364,7 @@ void RelationshipFrame::FitCover()
                                  GlobalVarContainer::ScreenW / kCoverTextDesign);
 }
 
-// Step 2: the earlier partners.
+// The earlier partners.
 void RelationshipFrame::getPurchases()
 {
     if (!user)
@@ -414,7 +414,7 @@ void RelationshipFrame::onListLoaded(Event &)
     m_list->PlaceButtonBelow(m_btnNew, kNewBelowList, kNewAboveFoot);
 }
 
-// Step 3: a listed partner; nothing is stored again.
+// A listed partner; nothing is stored again.
 void RelationshipFrame::RecallReport(Event &)
 {
     if (!m_list || m_state != State::List || !m_list->SelectedUser.isValid())
@@ -434,7 +434,7 @@ void RelationshipFrame::RecallReport(Event &)
     StartChain();
 }
 
-// Step 4: a new partner through the form.
+// A new partner through the form.
 void RelationshipFrame::addReport(Event &)
 {
     if (m_state != State::List)
@@ -484,7 +484,7 @@ void RelationshipFrame::addCancel(Event &)
     m_state = State::List;
 }
 
-// Step 5: the panels.
+// The panels.
 void RelationshipFrame::onNext(Event &)
 {
     if (m_state != State::Form)
@@ -521,7 +521,7 @@ void RelationshipFrame::onPrev(Event &)
     ShowPanel();
 }
 
-// Step 6: the review panel.
+// The review panel.
 void RelationshipFrame::SetupReviewPage()
 {
     const QList<std::tuple<const char *, QString, qreal>> review = {
@@ -561,7 +561,7 @@ void RelationshipFrame::onFemale(Event &)
     SetGender(1);
 }
 
-// Step 7: the month picker over a white cover.
+// The month picker over a white cover.
 void RelationshipFrame::onMonthSelect(Event &)
 {
     if (m_state != State::Form || !m_picker || !m_white)
@@ -596,13 +596,13 @@ void RelationshipFrame::onMonthSelected(Event &)
     HideMonthPicker();
 }
 
-// Step 9: the help page in the system browser.
+// The help page in the system browser.
 void RelationshipFrame::onGoInstructions(Event &)
 {
     SystemBrowser::open(Settings::value(Settings::PAGE_RELATIONSHIP_HELP));
 }
 
-// Step 8: Get report.
+// Get report.
 void RelationshipFrame::getReport(Event &)
 {
     if (m_state != State::Form || form.panel != PartnerForm::Panel::Review)
@@ -641,7 +641,7 @@ void RelationshipFrame::onRelationshipsAdded(Event &)
     StartChain();
 }
 
-// Step 10: close, in every state.
+// Close, in every state.
 void RelationshipFrame::closeReport(Event &)
 {
     m_btnClose->removeEventListener(MouseEvent::CLICK, this, &RelationshipFrame::closeReport);
@@ -657,7 +657,7 @@ void RelationshipFrame::CloseWebview()
     m_webView = nullptr;
 }
 
-// Step 11: the document in the web view, the cover faded out.
+// The document in the web view, the cover faded out.
 void RelationshipFrame::ShowDocument(const QString &html)
 {
     if (m_closed || m_failed)
@@ -688,7 +688,7 @@ void RelationshipFrame::DestroyCover()
     ReadingScreenFrame::PlaceWebView(m_webView, ReadingScreenFrame::HeaderOf(this));
 }
 
-// Step 12: a stage resize re-lays the background, the header, the close button and the cover.
+// A stage resize re-lays the background, the header, the close button and the cover.
 void RelationshipFrame::onStageResize(Event &)
 {
     FitHeader(m_reading.resizeMargin);
