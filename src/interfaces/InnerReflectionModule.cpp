@@ -4,6 +4,7 @@
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
+#include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "HistoryList.h"
 #include "InnerReflectionDocument.h"
@@ -38,16 +39,6 @@ constexpr qreal kButtonBelowList = 60;
 constexpr qreal kButtonAboveFoot = 15;
 constexpr qreal kCancelMargin = 20;
 constexpr int kFadeMs = 1000;
-
-void scaleToHeight(DisplayObject *o, qreal h)
-{
-    if (!o)
-        return;
-    o->setScale(1);
-    const qreal natural = o->height();
-    if (natural > 0)
-        o->setScale(h / natural);
-}
 
 } // namespace
 
@@ -134,8 +125,8 @@ void InnerReflectionModule::SetupScreen()
     ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
     const qreal h = GlobalVarContainer::ScreenH;
     const qreal bh = qMax(h * kButtonHeight, kButtonMinHeight);
-    scaleToHeight(m_btnNew, bh);
-    scaleToHeight(m_btnCancel, bh);
+    GlobalUtilities::ScaleToHeight(m_btnNew, bh);
+    GlobalUtilities::ScaleToHeight(m_btnCancel, bh);
     LayoutDescription();
     FitCovers();
 }

@@ -4,6 +4,7 @@
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalUtilities.h"
+#include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "Main.h"
@@ -66,16 +67,6 @@ const QString kCurrentTitle = QStringLiteral(
 qreal footButtonHeight()
 {
     return qMax(GlobalVarContainer::ScreenH * kButtonShare, kButtonMinHeight);
-}
-
-void scaleToHeight(DisplayObject *o, qreal h)
-{
-    if (!o)
-        return;
-    o->setScale(1);
-    const qreal natural = o->height();
-    if (natural > 0)
-        o->setScale(h / natural);
 }
 
 } // namespace
@@ -175,8 +166,8 @@ void RelationshipFrame::SetupScreen()
 {
     FitHeader(kCloseAtBuild);
     const qreal bh = footButtonHeight();
-    scaleToHeight(m_btnReport, bh);
-    scaleToHeight(m_btnNew, bh);
+    GlobalUtilities::ScaleToHeight(m_btnReport, bh);
+    GlobalUtilities::ScaleToHeight(m_btnNew, bh);
     PlaceFootButtons();
     FitCover();
     LayoutForm();
@@ -453,7 +444,7 @@ void RelationshipFrame::addReport(Event &)
         m_btnCancel->setObjectName(QStringLiteral("btn_cancel"));
         m_btnCancel->QObject::setParent(this);
         m_btnCancel->gotoAndStop(2);
-        scaleToHeight(m_btnCancel, m_btnReport->height());
+        GlobalUtilities::ScaleToHeight(m_btnCancel, m_btnReport->height());
         Arm(m_btnCancel, &RelationshipFrame::addCancel);
     }
     qreal x = m_form ? m_form->x() : 0;
