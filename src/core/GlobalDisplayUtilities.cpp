@@ -22,4 +22,14 @@ Sprite *CreateRoundBack(qreal w, qreal h, quint32 color, qreal r, qreal a, Displ
     return back;
 }
 
+void ScaleToHeight(DisplayObject *o, qreal h)
+{
+    if (!o)
+        return;
+    o->setScale(1);
+    const qreal natural = o->height();
+    if (natural > 0)
+        o->setScale(h / natural);
+}
+
 } // namespace GlobalUtilities

@@ -154,6 +154,16 @@ void HistoryList::LoadList()
     dispatchEvent(loaded);
 }
 
+void HistoryList::PlaceButtonBelow(DisplayObject *button, qreal gap, qreal aboveFoot) const
+{
+    if (!button)
+        return;
+    if (SCROLLING)
+        button->setY(GlobalVarContainer::ScreenH - button->height() - aboveFoot);
+    else
+        button->setY(y() + height() + gap);
+}
+
 void HistoryList::onRowTap(Event &event)
 {
     auto *row = static_cast<DisplayObject *>(event.currentTarget());

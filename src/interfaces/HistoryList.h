@@ -44,6 +44,10 @@ public:
 
     void LoadList();
 
+    // Where the owner's button goes once the list is loaded: `gap` below the list, or, when the
+    // list scrolls, `aboveFoot` above the foot of the stage.
+    void PlaceButtonBelow(DisplayObject *button, qreal gap, qreal aboveFoot) const;
+
     // The entry of the last tapped row (invalid until a tap).
     QVariant SelectedUser;
     bool SCROLLING = false;

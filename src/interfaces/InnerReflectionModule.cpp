@@ -4,6 +4,7 @@
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
+#include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "HistoryList.h"
 #include "InnerReflectionDocument.h"
@@ -38,16 +39,6 @@ constexpr qreal kButtonBelowList = 60;
 constexpr qreal kButtonAboveFoot = 15;
 constexpr qreal kCancelMargin = 20;
 constexpr int kFadeMs = 1000;
-
-void scaleToHeight(DisplayObject *o, qreal h)
-{
-    if (!o)
-        return;
-    o->setScale(1);
-    const qreal natural = o->height();
-    if (natural > 0)
-        o->setScale(h / natural);
-}
 
 } // namespace
 
@@ -134,8 +125,8 @@ void InnerReflectionModule::SetupScreen()
     ReadingScreenFrame::PlaceClose(m_btnClose, kCloseFromRight);
     const qreal h = GlobalVarContainer::ScreenH;
     const qreal bh = qMax(h * kButtonHeight, kButtonMinHeight);
-    scaleToHeight(m_btnNew, bh);
-    scaleToHeight(m_btnCancel, bh);
+    GlobalUtilities::ScaleToHeight(m_btnNew, bh);
+    GlobalUtilities::ScaleToHeight(m_btnCancel, bh);
     LayoutDescription();
     FitCovers();
 }
@@ -167,15 +158,13 @@ void InnerReflectionModule::FitCovers()
 
 void InnerReflectionModule::SetCoverDetail(const QString &text)
 {
-    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
-        t->setHtmlText(text.toHtmlEscaped());
+    ReadingScreenFrame::SetCoverText(m_cover, QStringLiteral("detail_txt"), text);
     FitCovers();
 }
 
 void InnerReflectionModule::SetCoverProgress(const QString &text)
 {
-    if (TextField *t = ReadingScreenFrame::Text(m_cover, QStringLiteral("prog_txt")))
-        t->setHtmlText(text.toHtmlEscaped());
+    ReadingScreenFrame::SetCoverText(m_cover, QStringLiteral("prog_txt"), text);
     FitCovers();
 }
 
@@ -255,11 +244,7 @@ void InnerReflectionModule::onListLoaded(Event &)
     if (!m_list)
         return;
     m_list->removeEventListener(CV_Event::LIST_LOADED, this, &InnerReflectionModule::onListLoaded);
-    const qreal h = GlobalVarContainer::ScreenH;
-    if (m_list->SCROLLING)
-        m_btnNew->setY(h - m_btnNew->height() - kButtonAboveFoot);
-    else
-        m_btnNew->setY(m_list->y() + m_list->height() + kButtonBelowList);
+    m_list->PlaceButtonBelow(m_btnNew, kButtonBelowList, kButtonAboveFoot);
     m_btnNew->setVisible(true);
     m_btnNew->setButtonMode(true);
     m_btnNew->addEventListener(MouseEvent::CLICK, this, &InnerReflectionModule::onNewReading);

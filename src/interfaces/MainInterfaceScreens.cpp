@@ -20,6 +20,9 @@
 #include "ProfileModule.h"
 #include "ProportionalChartModule.h"
 #include "ReadingsInterface.h"
+#include "RelationshipForecastModule.h"
+#include "RelationshipMonthlyForecastModule.h"
+#include "RelationshipReportModule.h"
 #include "ResourceModule.h"
 #include "TalentCompatibilityModule.h"
 #include "TalentsModule.h"
@@ -106,6 +109,12 @@ ScreenHandle MainInterfaceScreens::builtInReading(int id)
         return ScreenHandle::reading(new PhoneAnalyzerModule, 16);
     case 12:
         return ScreenHandle::reading(new ColorChartModule, 12);
+    case 4:
+        return ScreenHandle::reading(new RelationshipReportModule, 4);
+    case 5:
+        return ScreenHandle::reading(new RelationshipForecastModule, 5);
+    case 14:
+        return ScreenHandle::reading(new RelationshipMonthlyForecastModule, 14);
     default:
         break;
     }

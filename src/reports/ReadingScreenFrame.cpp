@@ -182,6 +182,12 @@ void ReadingScreenFrame::FitCover(DisplayObject *cover, qreal headerHeight, qrea
     }
 }
 
+void ReadingScreenFrame::SetCoverText(DisplayObject *cover, const QString &part, const QString &text)
+{
+    if (TextField *t = Text(cover, part))
+        t->setHtmlText(text.toHtmlEscaped());
+}
+
 void ReadingScreenFrame::SetCoverDetail(Sprite *cover, const DisplayObject *header, const QString &text)
 {
     if (TextField *detail = Text(cover, QStringLiteral("detail_txt"))) {

@@ -63,6 +63,8 @@ public:
     // across, the title 50 units above the middle of the back and the others 5 units apart
     // below it.
     static void FitCover(DisplayObject *cover, qreal headerHeight, qreal backHeight, qreal textScale);
+    // Sets the cover's text `part` to the plain text `text`, without laying the cover out.
+    static void SetCoverText(DisplayObject *cover, const QString &part, const QString &text);
     // Sets the cover's detail (plain text) or progress (HTML) and lays it out again.
     static void SetCoverDetail(Sprite *cover, const DisplayObject *header, const QString &text);
     static void SetCoverProgress(Sprite *cover, const DisplayObject *header, const QString &html);

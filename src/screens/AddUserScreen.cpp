@@ -66,7 +66,6 @@ int pageIndex(const QString &state)
 constexpr qreal kBelowPages = 16 + 32 + 16;
 constexpr qreal kButtonGaps = 20 + 30;
 constexpr qreal kReviewTextRoom = 500;
-constexpr qreal kCoverAlpha = 0.7;
 
 // Filled: neither empty nor a single blank.
 bool filled(const QString &s)
@@ -364,31 +363,16 @@ void AddUserScreen::onMonthCombo(Event &)
 {
     if (EASY_ACTIVE || !m_picker || !m_cover)
         return;
-    const qreal W = GlobalVarContainer::ScreenW;
-    const qreal H = GlobalVarContainer::ScreenH;
     if (Stage *s = stage())
         s->clearKeyboardFocus();
-    m_cover->setScale(1);
-    m_cover->setWidth(W);
-    m_cover->setHeight(H);
-    m_cover->setPos(0, 0);
-    m_cover->setAlpha(kCoverAlpha);
-    m_cover->setVisible(true);
-    bringToTop(m_cover);
-    m_picker->setScale(1);
-    m_picker->setScale(W * 0.6 / m_picker->width());
-    m_picker->setPos((W - m_picker->width()) / 2, (H - m_picker->height()) / 2);
-    m_picker->setVisible(true);
-    bringToTop(m_picker);
+    m_picker->OpenOver(m_cover);
     EASY_ACTIVE = true;
 }
 
 void AddUserScreen::HideMonthPicker()
 {
     if (m_picker)
-        m_picker->setVisible(false);
-    if (m_cover)
-        m_cover->setVisible(false);
+        m_picker->CloseWith(m_cover);
     EASY_ACTIVE = false;
 }
 

@@ -1,6 +1,7 @@
 #include "EasyMonthSelector.h"
 
 #include "CV_Event.h"
+#include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
 
@@ -27,4 +28,39 @@ void EasyMonthSelector::onMonthPress(Event &event)
     SELECTED = button->NUM;
     CV_Event selected(CV_Event::ITEM_SELECTED);
     dispatchEvent(selected);
+}
+
+void EasyMonthSelector::OpenOver(DisplayObject *white)
+{
+    constexpr qreal kWidthShare = 0.6;
+    constexpr qreal kWhiteAlpha = 0.7;
+    constexpr qreal kMargin = 20;
+    const qreal W = GlobalVarContainer::ScreenW;
+    const qreal H = GlobalVarContainer::ScreenH;
+    DisplayObject *owner = parentObject();
+    if (white) {
+        white->setScale(1);
+        white->setWidth(W);
+        white->setHeight(H);
+        white->setPos(0, 0);
+        white->setAlpha(kWhiteAlpha);
+        white->setVisible(true);
+        if (owner)
+            owner->bringToTop(white);
+    }
+    setScale(1);
+    setScale(W * kWidthShare / width());
+    if (height() > H - 2 * kMargin)
+        setScale(scale() * (H - 2 * kMargin) / height());
+    setPos((W - width()) / 2, (H - height()) / 2);
+    setVisible(true);
+    if (owner)
+        owner->bringToTop(this);
+}
+
+void EasyMonthSelector::CloseWith(DisplayObject *white)
+{
+    setVisible(false);
+    if (white)
+        white->setVisible(false);
 }

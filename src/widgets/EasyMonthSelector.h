@@ -18,6 +18,13 @@ public:
 
     static constexpr int kMonths = 12;
 
+    // Opens the picker as the entry forms show it: `white` (the owner's white cover, a sibling
+    // of the picker) spans the stage at 70 % opacity, the picker is 60 % of the stage width
+    // (smaller on a window too short for that) at the stage's centre, both on top.
+    void OpenOver(DisplayObject *white);
+    // Hides the picker and the cover.
+    void CloseWith(DisplayObject *white);
+
 private:
     void onMonthPress(Event &event);
 };

@@ -95,6 +95,8 @@ private slots:
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
         QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        // A build that leaves the relationship forecast out.
+        MainInterfaceScreens::setReadingMaker(5, [] { return ScreenHandle(); });
         const int children = s.main->numChildren();
         s.mainInterface()->onShowRelationshipForecast();
         QCOMPARE(s.main->numChildren(), children);

@@ -79,7 +79,9 @@ private slots:
         QVERIFY(slider->isOnStage());
         QCOMPARE(slider->CURR_SLIDE, 0);
         QVERIFY(ScenePath::isVisible(slider->slide(0)->findPart("Reading_Slide/btn_go"), stage));
-        // A reading whose screen is not built yet opens nothing and leaves the carousel.
+        // A reading whose screen is not built opens nothing and leaves the carousel (here a
+        // build that leaves the relationship profile out).
+        MainInterfaceScreens::setReadingMaker(4, [] { return ScreenHandle(); });
         QVERIFY(SceneInput::tapText(stage, "tap to close"));
         // Row 3 is the relationship profile (id 4).
         QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_3"));

@@ -1,0 +1,100 @@
+// A timed run of the relationship profile, printing its figures (no limits are checked): from
+// the tap on a listed partner to the document loaded in the web view, beside the service's time
+// for the same 22 requests sent back to back through the same client, and the budget of 1.25
+// times that.
+#include "RelationshipChain.h"
+#include "RelationshipProfileSteps.h"
+#include "RelationshipScreenRun.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+// Waits in a running event loop (QTest's waits sleep between their rounds, which would be
+// counted as the screen's time), looking at `done` every millisecond.
+bool waitLive(const std::function<bool()> &done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll, limit;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(1);
+    limit.setSingleShot(true);
+    limit.start(ms);
+    loop.exec();
+    return done();
+}
+
+} // namespace
+
+class TestRelationshipTiming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void profileFromTapToDocument();
+};
+
+void TestRelationshipTiming::profileFromTapToDocument()
+{
+    RelationshipScreenRun run;
+    QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
+    QVERIFY(run.storePartner(0));
+    RelationshipFrame *s = run.openScreen(0);
+    QVERIFY(run.waitReady());
+
+    // Twice: the first opening also starts the web engine of the process.
+    QElapsedTimer clock;
+    qint64 builtMs[2] = {0, 0}, loadedMs[2] = {0, 0}, tapMs[2] = {0, 0}, firstPostMs[2] = {0, 0};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            QVERIFY(run.tapPart("btn_close"));
+            s = run.openScreen(0);
+            QVERIFY(run.waitReady());
+        }
+        QVERIFY(SceneInput::waitForText(run.stage.get(), "John Doe"));
+        clock.start();
+        qint64 firstPost = -1;
+        QMetaObject::Connection c = connect(&run.proxy, &RecordingProxy::requestRecorded, this, [&] {
+            if (firstPost < 0)
+                firstPost = clock.elapsed();
+        });
+        QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe"));
+        tapMs[round] = clock.elapsed();
+        QVERIFY(waitLive([&] { return !s->document().isEmpty(); }, RelationshipScreenRun::kBuildTimeout));
+        builtMs[round] = clock.elapsed();
+        firstPostMs[round] = firstPost;
+        disconnect(c);
+        QVERIFY(waitLive([&] { return s->webView() && s->webView()->loadSucceeded(); }, RelationshipScreenRun::kBuildTimeout));
+        loadedMs[round] = clock.elapsed();
+    }
+
+    // The same requests, back to back through the client, with no screen.
+    const auto requests = RelationshipProfileSteps::Requests(RelationshipNumbers::matchArray(*s->user, *s->oUser),
+                                                            RelationshipNumbers::NumbersOf(*s->user),
+                                                            RelationshipNumbers::NumbersOf(*s->oUser));
+    QVERIFY(waitLive([&] { return s->documentShown(); }, 10000));
+    RelationshipChain chain(0);
+    QSignalSpy finished(&chain, &RelationshipChain::finished);
+    clock.restart();
+    chain.Start(requests);
+    QVERIFY(waitLive([&] { return finished.count() == 1; }, 60000));
+    const qint64 serviceMs = clock.elapsed();
+
+    for (int round = 0; round < 2; ++round)
+        qInfo("relationship profile, opening %d: the tap delivered after %lld ms, its first request at %lld ms, "
+              "document built at %lld ms, loaded in the view at %lld ms",
+              round + 1, tapMs[round], firstPostMs[round], builtMs[round], loadedMs[round]);
+    qInfo("the same %lld requests back to back: %lld ms; budget 1.25 x = %.0f ms", qint64(requests.size()), serviceMs,
+          1.25 * serviceMs);
+    run.finish();
+}
+
+PROFILE_SCREEN_TEST_MAIN(TestRelationshipTiming)
+#include "tst_relationshiptiming.moc"
