@@ -3,6 +3,7 @@
 // the nineteen pictures, texts 53 to 63 with their groups' levels, the cached document), the
 // cached reopening without requests, the service gone mid-build, and an empty talent list.
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
+#include "BuildTimeline.h"
 #include "CoverRecorder.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
@@ -95,9 +96,9 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
     run.proxy.clear();
 
-    QElapsedTimer timer;
-    timer.start();
+    BuildTimeline timeline(run.proxy);
     TalentsModule *s = run.openTalents();
+    timeline.follow(s->htmlLoader());
     QVERIFY(run.coverShown() || ScenePath::find(run.stage.get(), "Talents_Module/cover/back"));
     QCOMPARE(ScenePath::textOf(ScenePath::find(run.stage.get(), "Talents_Module/header/title_txt")), QStringLiteral("YOUR TALENT PROFILE"));
     QCOMPARE(run.talentCover("detail_txt"), QStringLiteral("Setting Up the Charts"));
@@ -105,9 +106,10 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     QVERIFY(!run.closeShown());
     saveShot(run.stage.get(), "talents_cover_1080x1920");
 
-    QVERIFY2(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
+    // The wait runs the event loop as the application does (see ReadingScreenRun::waitBuilt).
+    QVERIFY2(SceneInput::waitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
              qPrintable(run.talentCover("detail_txt") + " / " + run.talentCover("prog_txt")));
-    const qint64 buildMs = timer.elapsed();
+    const qint64 buildMs = timeline.loaded;
     QVERIFY(run.closeShown());
     QVERIFY(s->documentKept());
 
@@ -198,8 +200,12 @@ void TestTalentsModule::firstBuildThenCachedOpening()
         ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
     }
     const qint64 drawMs = part.elapsed();
-    qInfo("talent profile: first build %lld ms; service %lld ms + draw and encode %lld ms; ratio %.2f",
-          buildMs, serviceMs, drawMs, double(buildMs) / double(qMax<qint64>(1, serviceMs + drawMs)));
+    const qint64 budget = qRound64(1.25 * double(serviceMs + drawMs));
+    qInfo("talent profile: first build, opening to document loaded %lld ms (the build's own service answers "
+          "%lld ms, pictures %lld ms, load %lld ms); service %lld ms + draw and encode %lld ms; budget 1.25 x "
+          "(service + draw and encode) %lld ms (%s)",
+          buildMs, timeline.serviceMs, timeline.lastSave - timeline.firstSave, timeline.loaded - timeline.loadStart,
+          serviceMs, drawMs, budget, buildMs <= budget ? "within" : "over");
     QTest::qWait(1500);
     saveShot(run.stage.get(), "talents_document_1080x1920");
 
@@ -208,13 +214,14 @@ void TestTalentsModule::firstBuildThenCachedOpening()
 
     // Again: the cached file at once, nothing sent, nothing drawn, the close button at once.
     run.proxy.clear();
-    timer.restart();
+    BuildTimeline reopening(run.proxy);
     TalentsModule *again = run.openTalents();
+    reopening.follow(again->htmlLoader());
     QVERIFY(!again->cover() || !again->cover()->parentObject());
     QVERIFY(run.closeShown());
-    const qint64 shownMs = timer.elapsed();
-    QVERIFY(QTest::qWaitFor([&] { return again->htmlLoader()->loadSucceeded(); }, 20000));
-    const qint64 cachedMs = timer.elapsed();
+    const qint64 shownMs = reopening.now();
+    QVERIFY(SceneInput::waitFor([&] { return again->htmlLoader()->loadSucceeded(); }, 20000));
+    const qint64 cachedMs = reopening.loaded;
     QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.talentsPath()));
     QCOMPARE(run.proxy.requests().size(), 0);
     QVERIFY(!again->proportionalPicture());
@@ -223,7 +230,8 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     run.stage->resize(1280, 800);
     QTest::qWait(300);
     QCOMPARE(again->htmlLoader()->rect(), rect);
-    qInfo("talent profile: cached opening on screen %lld ms, document loaded %lld ms", shownMs, cachedMs);
+    qInfo("talent profile: cached opening on screen %lld ms, document loaded %lld ms (budget 500 ms, %s)", shownMs,
+          cachedMs, cachedMs <= 500 ? "within" : "over");
     run.finish();
 }
 
