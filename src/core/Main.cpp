@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "BackdropPicture.h"
 #include "CV_Event.h"
 #include "DataManager.h"
 #include "AnalyticsClient.h"
@@ -63,8 +64,9 @@ void Main::init()
     GlobalVarContainer::MainBase = this;
     GlobalVarContainer::MainStage = m_stage;
 
-    // 2. The background, stretched to the stage, and the loading cover above it.
-    m_background = LayoutAsset::create(QStringLiteral("AppBack"), this);
+    // 2. The background, stretched to the stage, and the loading cover above it. The background
+    // is kept as one picture: every screen's repaint draws over it.
+    m_background = new BackdropPicture(QStringLiteral("AppBack"), this);
     m_background->setWidth(m_stageW);
     m_background->setHeight(m_stageH);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);

@@ -61,7 +61,7 @@ public:
     // The numbers summary while it is shown, else null.
     Sprite *numbersScreen() const;
 
-    // The background (`AppBack`) and the loading cover (`LoadingCover`, parts back, title_txt,
+    // The background (`AppBack`, kept as one picture) and the loading cover (`LoadingCover`, parts back, title_txt,
     // detail_txt, prog_txt); null before the first resize.
     Sprite *background() const { return m_background; }
     Sprite *cover() const { return m_cover; }

@@ -11,9 +11,13 @@
 #include "PictureName.h"
 #include "XmlReading.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal kDesignWidth = 600;
+// The largest share of the visible space that a post's picture takes.
+constexpr qreal kPictureShare = 1.0 / 3;
 
 QString childText(const QDomElement &item, const QString &name)
 {
@@ -203,10 +207,15 @@ void BlogModule::onPicture(Event &)
     // Only the picture of the post shown is ever shown.
     if (!m_img || m_wanted.isEmpty() || m_img->path() != m_wanted)
         return;
+    // As wide as the text at most and a third of the visible space tall at most, in its own
+    // proportions and never above its own size, centred over the text: the post's text starts
+    // on the first screen even on a wide window.
     m_img->setScale(1);
-    if (m_img->width() > 0)
-        m_img->setScale((GlobalVarContainer::ScreenW - 40) / m_img->width());
-    m_img->setPos(0, 0);
+    const qreal w = m_img->width();
+    const qreal h = m_img->height();
+    if (w > 0 && h > 0)
+        m_img->setScale(std::min({qreal(1), m_textW / w, SPACE * kPictureShare / h}));
+    m_img->setPos(5 + (m_textW - m_img->width()) / 2, 0);
     m_img->setVisible(true);
     LayoutPost();
 }

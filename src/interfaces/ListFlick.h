@@ -34,4 +34,9 @@ struct ListFlick
             return {y, 0, true};
         return {y, speed, false};
     }
+
+    // Where the list is put for a step: on a whole pixel while it moves, so that its rows'
+    // cached pictures are copied as they are rather than drawn again at a fraction of a pixel;
+    // exactly at the step's place once it stops (an end of the range included).
+    static qreal shownY(const Step &s) { return s.stopped ? s.y : qreal(qRound(s.y)); }
 };

@@ -142,14 +142,17 @@ void ReadingsInterface::onRelease(Event &)
     Stage *s = m_stage;
     ForgetStage();
     m_state = State::Coasting;
+    m_coastY = m_list->y();
     s->addEventListener(Stage::ENTER_FRAME, this, &ReadingsInterface::onFlickFrame);
     m_stage = s;
 }
 
 void ReadingsInterface::onFlickFrame(Event &)
 {
-    const ListFlick::Step next = ListFlick::step(m_list->y(), dvy, SLIDE_LENGTH);
-    m_list->setY(next.y);
+    // The coast follows its own exact place; the list is shown on whole pixels meanwhile.
+    const ListFlick::Step next = ListFlick::step(m_coastY, dvy, SLIDE_LENGTH);
+    m_coastY = next.y;
+    m_list->setY(ListFlick::shownY(next));
     dvy = next.speed;
     if (next.stopped)
         StopFlick();

@@ -51,4 +51,5 @@ private:
     QPointer<ReadingsSlider> m_slider;
     QPointer<Stage> m_stage;
     State m_state = State::AtRest;
+    qreal m_coastY = 0; // the coast's exact place (the list is shown at it rounded)
 };

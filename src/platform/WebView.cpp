@@ -35,15 +35,21 @@ void WebView::prepareEnvironment()
         DebugLog::write(QStringLiteral("WebView::prepareEnvironment called after the application was created"));
     else
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() != 0)
-        return;
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
-    const QList<QByteArray> present = flags.split(' ');
-    for (const QByteArray flag : {QByteArrayLiteral("--no-sandbox"), QByteArrayLiteral("--disable-gpu")}) {
-        if (!present.contains(flag))
-            flags += (flags.isEmpty() ? "" : " ") + flag;
+    if (geteuid() == 0) {
+        const QList<QByteArray> present = flags.split(' ');
+        for (const QByteArray flag : {QByteArrayLiteral("--no-sandbox"), QByteArrayLiteral("--disable-gpu")}) {
+            if (!present.contains(flag))
+                flags += (flags.isEmpty() ? "" : " ") + flag;
+        }
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // Without the GPU the engine draws its pages in software; its view then composes them in
+    // software too. Composed through OpenGL, the view would turn the whole stage window into an
+    // OpenGL surface, and a software OpenGL then redraws all of the window for every change,
+    // even a line of text, long after the view has gone.
+    if (flags.split(' ').contains(QByteArrayLiteral("--disable-gpu")) && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 }
 
 WebView::WebView(QObject *owner) : QObject(owner)

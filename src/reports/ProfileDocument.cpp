@@ -233,7 +233,7 @@ ProfileDocument::ChapterText ProfileDocument::topChapter(int k)
     return {m_top.at(k)->Title, m_top.at(k)->Desc};
 }
 
-QString ProfileDocument::picture(int k, int width)
+QString ProfileDocument::picture(int k, int width, const QString &style)
 {
     if (k < 0 || k >= m_pictures.size() || m_pictures.at(k).isEmpty()) {
         m_complete = false;
@@ -243,6 +243,8 @@ QString ProfileDocument::picture(int k, int width)
     QString img = QStringLiteral("<img src=\"") + address.toHtmlEscaped() + QLatin1Char('"');
     if (width > 0)
         img += QStringLiteral(" width=\"%1\"").arg(width);
+    if (!style.isEmpty())
+        img += QStringLiteral(" style=\"") + style + QLatin1Char('"');
     return img + QStringLiteral("/>");
 }
 
@@ -310,8 +312,9 @@ QString ProfileDocument::ReportComplete(const QString &coreString, const QString
     QString s;
 
     // Block 3: the two name charts, then chapter 2's title with top chapter 2's description,
-    // whose placeholders are replaced here.
-    s += picture(0, 420) + kBr + kBr + picture(1) + kBr + rules(2);
+    // whose placeholders are replaced here. The letter chart is drawn large and shown at its
+    // own width, the page's width at most: a long name keeps letters as large as the text.
+    s += picture(0, 0, QStringLiteral("max-width:100%")) + kBr + kBr + picture(1) + kBr + rules(2);
     {
         QString desc = topChapter(2).desc;
         desc.replace(QStringLiteral("~first~"), m_profileName.toHtmlEscaped()).replace(QStringLiteral("\r"), kBr);

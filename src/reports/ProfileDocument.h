@@ -75,7 +75,8 @@ private:
     };
     ChapterText chapter(int k);
     ChapterText topChapter(int k);
-    QString picture(int k, int width = 0);
+    // Picture k of the list at `width` pixels (0: its own width), with an inline style if given.
+    QString picture(int k, int width = 0, const QString &style = QString());
     QString row(int n);
 
     const User &m_user;

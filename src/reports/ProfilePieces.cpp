@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr qreal kNameChartScale = 2;
+
 using TextOf = std::function<QString(const User &)>;
 using NumberOf = std::function<double(const User &)>;
 
@@ -181,8 +183,13 @@ QString ProfilePieces::AssetOf(const QString &iclass)
 
 DisplayObject *ProfilePieces::Create(const QString &iclass, const User &user, DisplayObject *parent)
 {
-    if (iclass == QLatin1String("nameModule"))
-        return new Chart_Name_Module(user, true, true, parent);
+    if (iclass == QLatin1String("nameModule")) {
+        // Drawn at twice its size: the document shows it at its own width (the page's at
+        // most), where its letters read like the text beside them.
+        auto *chart = new Chart_Name_Module(user, true, true, parent);
+        chart->setScale(kNameChartScale);
+        return chart;
+    }
     if (iclass == QLatin1String("nameNumbers"))
         return new ChartPrintName_Numbers(user, parent);
     if (iclass == QLatin1String("karmic"))

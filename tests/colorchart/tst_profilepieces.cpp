@@ -2,12 +2,15 @@
 // part (texts and tints), and the shipped picture list read in file order.
 #include "PieceFixture.h"
 
+#include "Chart_Name_Module.h"
 #include "DebugLog.h"
+#include "ImageSaver.h"
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
 #include "Sprite.h"
 
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace PieceFixture;
@@ -155,6 +158,24 @@ private slots:
         QCOMPARE(holder.numChildren(), 15);
         QCOMPARE(ProfilePieces::AssetOf("bday"), QStringLiteral("Chart_Star_Center"));
         QCOMPARE(ProfilePieces::AssetOf("karmic"), QString());
+    }
+
+    void nameChartDrawnTwiceItsSize()
+    {
+        // The letter chart's picture is twice the chart's own size, so the document can show
+        // it at its own width with letters as large as its text; a longer name, a wider one.
+        auto shortName = PersonFixture::build("Ann", "", "Lee", "11/29/1986");
+        auto longName = PersonFixture::build("Annabelle", "Marie", "Featherstonehaugh", "10/29/1970");
+        QList<int> widths;
+        for (const auto *u : {shortName.get(), longName.get()}) {
+            std::unique_ptr<DisplayObject> piece(ProfilePieces::Create("nameModule", *u));
+            Chart_Name_Module own(*u, true, true);
+            QCOMPARE(piece->scale(), 2.0);
+            const QImage picture = ImageSaver::drawPicture(piece.get());
+            QCOMPARE(picture.width(), int(std::floor(2 * own.width())));
+            widths << picture.width();
+        }
+        QVERIFY(widths.at(1) > 2 * widths.at(0));
     }
 
     void unknownName()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AppPaths.h"
+#include "BackdropPicture.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
@@ -46,7 +47,7 @@ struct PagesScene
         root = new Sprite;
         root->setObjectName(QStringLiteral("root"));
         // The application's background, as Main lays it under every screen.
-        Sprite *back = LayoutAsset::create(QStringLiteral("AppBack"), root);
+        Sprite *back = new BackdropPicture(QStringLiteral("AppBack"), root);
         back->setWidth(w);
         back->setHeight(h);
         back->setMouseEnabled(false);

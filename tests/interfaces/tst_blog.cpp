@@ -99,26 +99,69 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
         LoadedImage *img = blog->img();
         QVERIFY(img->picture()->source().endsWith(QStringLiteral("/blog_images/welcome.jpg")));
-        QVERIFY(qAbs(img->width() - (1280 - 40)) < 0.5);
+        // The 480 x 240 picture on a low window: a third of the visible space tall, in its own
+        // proportions, centred over the text; the title starts in the upper half of the space.
+        const QSize own = img->picture()->image().size();
+        QCOMPARE(own, QSize(480, 240));
+        QVERIFY(qAbs(img->height() - blog->SPACE / 3) < 0.5);
+        QVERIFY(qAbs(img->width() / img->height() - 2.0) < 0.01);
+        QVERIFY(img->width() < blog->descField()->width());
+        QVERIFY(qAbs(img->x() + img->width() / 2 - (blog->descField()->x() + blog->descField()->width() / 2)) < 0.5);
+        QVERIFY(blog->titleField()->y() < blog->SPACE / 2);
         QCOMPARE(blog->titleField()->y(), img->y() + img->height() + 10);
         QCOMPARE(blog->descField()->y(), blog->titleField()->y() + blog->titleField()->height() + 10);
         // The desktop sizes are the asset's own.
         QCOMPARE(*blog->titleField()->defaultTextFormat().size, 32.0);
-        // With the picture the post is taller than the space: the bar shows and scrolls it.
+        // The next post's picture replaces the first one in the same loader.
+        QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
+        QVERIFY(!blog->pictureShown());
+        QCOMPARE(blog->img(), img);
+        QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
+        QVERIFY(img->picture()->source().endsWith(QStringLiteral("/blog_images/personal_year.jpg")));
+    }
+
+    void longPostScrollsAndTheNextOpensAtItsTop()
+    {
+        ContentCopy content;
+        QVERIFY(content.make());
+        const QString paragraph = QStringLiteral("A long paragraph about the numbers of a name and a birth date, read slowly. ");
+        const QString post = QStringLiteral("<item><id>%1</id><title><![CDATA[%2]]></title><date>2026-01-0%1</date>"
+                                            "<desc><![CDATA[%3]]></desc><image>welcome.jpg</image></item>");
+        QVERIFY(content.editSite("<table script=\"app_admin.php\" ui=\"get_blogs\" match=\"\">.*?</table>",
+                                 "<table script=\"app_admin.php\" ui=\"get_blogs\" match=\"\"><row>"
+                                     + post.arg(1).arg("Long").arg((paragraph.repeated(4) + "<br/><br/>").repeated(12))
+                                     + post.arg(2).arg("Short").arg(paragraph) + "</row></table>"));
+        ServiceProcess service;
+        QVERIFY(startService(service, content.path()));
+        QVERIFY(openBlog(1280, 800));
+        QCOMPARE(blog->TotPosts, 2);
+        QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
+        // Taller than the space: the bar shows and scrolls it.
         QVERIFY(blog->binding()->scrolls());
         QVERIFY(blog->scroller()->isVisible());
         const qreal top = blog->content()->y();
         QCOMPARE(top, blog->HH);
         SceneInput::swipeAt(stage(), QPointF(400, 500), QPointF(0, -300));
         QVERIFY(SceneInput::waitFor([&] { return blog->content()->y() < top - 20; }, 3000));
-        // The next post opens at its top, its picture replacing the first one in the same loader.
+        // The next post opens at its top.
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
+        QCOMPARE(shownTitle(), QStringLiteral("Short"));
         QCOMPARE(blog->content()->y(), blog->HH);
         QVERIFY(!Tween::isTweening(blog->content(), "y"));
-        QVERIFY(!blog->pictureShown());
-        QCOMPARE(blog->img(), img);
+    }
+
+    void pictureNeverAboveItsOwnSize()
+    {
+        // On a phone the text is wider than the picture and a third of the space is taller:
+        // the picture keeps its own size.
+        ServiceProcess service;
+        QVERIFY(startService(service));
+        QVERIFY(openBlog(1080, 1920));
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
-        QVERIFY(img->picture()->source().endsWith(QStringLiteral("/blog_images/personal_year.jpg")));
+        LoadedImage *img = blog->img();
+        QCOMPARE(img->width(), 480.0);
+        QCOMPARE(img->height(), 240.0);
+        QVERIFY(qAbs(img->x() + img->width() / 2 - (blog->descField()->x() + blog->descField()->width() / 2)) < 0.5);
     }
 
     void nextBeforeThePictureCame()

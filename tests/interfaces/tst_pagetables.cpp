@@ -5,6 +5,8 @@
 #include "BlogNav.h"
 #include "DebugLog.h"
 #include "ListFlick.h"
+
+#include <cmath>
 #include "NewsModule.h"
 #include "PageModule.h"
 #include "PictureName.h"
@@ -48,6 +50,26 @@ private slots:
         QTest::newRow("clamped at the start") << -50.0 << 40.0 << 2000.0 << 0 << 0.0;
         QTest::newRow("a still press: no flick") << -120.0 << 0.0 << 2000.0 << 1 << -120.0;
         QTest::newRow("all rows fit") << 0.0 << -10.0 << -80.0 << 1 << 0.0;
+    }
+    void flickShownOnWholePixels()
+    {
+        // While it coasts the list stands on whole pixels near its exact place; where it stops
+        // it stands exactly (an end of the range included).
+        for (const qreal range : {2000.0, 300.0}) {
+            qreal y = -100, speed = -30;
+            for (int frame = 0; frame < 10000; ++frame) {
+                const ListFlick::Step s = ListFlick::step(y, speed, range);
+                const qreal shown = ListFlick::shownY(s);
+                if (s.stopped) {
+                    QCOMPARE(shown, s.y);
+                    break;
+                }
+                QCOMPARE(shown, std::round(shown));
+                QVERIFY(qAbs(shown - s.y) <= 0.5);
+                y = s.y;
+                speed = s.speed;
+            }
+        }
     }
     void flickFrames()
     {

@@ -56,7 +56,7 @@ private slots:
             for (int i = 0; i < 60; ++i) {
                 t.restart();
                 const ListFlick::Step s = ListFlick::step(y, speed, tab->SLIDE_LENGTH);
-                tab->list()->setY(s.y);
+                tab->list()->setY(ListFlick::shownY(s));
                 step << t.nsecsElapsed() / 1e6;
                 scene.stage->viewport()->repaint();
                 frame << t.nsecsElapsed() / 1e6;

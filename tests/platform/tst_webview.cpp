@@ -142,6 +142,9 @@ void TestWebView::prepareEnvironmentOnlyUnderRoot()
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    // Pages drawn without the GPU are composed in software as well.
+    if (flags.contains("--disable-gpu"))
+        QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
 }
 
 void TestWebView::placedByStageRectangle()

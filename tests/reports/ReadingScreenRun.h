@@ -207,10 +207,12 @@ struct ReadingScreenRun
         return text;
     }
 
-    // Waits for the end of a build: the cover gone. False after the build time-out.
+    // Waits for the end of a build: the cover gone. False after the build time-out. The wait
+    // runs the event loop as the application does (QTest::qWaitFor sleeps 10 ms between its
+    // passes, which holds up every step of the web engine's work on this thread).
     bool waitBuilt() const
     {
-        return QTest::qWaitFor([this] { return screen && !screen->cover(); }, kBuildTimeout);
+        return SceneInput::waitFor([this] { return screen && !screen->cover(); }, kBuildTimeout);
     }
 
     QString cachedPath() const { return CachedDocument::Path(Traits::cachedName()); }

@@ -247,7 +247,8 @@ void TestProfileDocument::picturesByPosition()
     const QString base = "<img src=\"file:///store/CV_db/images/folder_42/";
     QCOMPARE(count(b.full, "<img "), 16);
     QCOMPARE(count(b.full, base + "karmic.jpg\" width=\"250\"/>"), 2);
-    QVERIFY(b.full.contains(base + "Chart_Name_Module.jpg\" width=\"420\"/><br/><br/>" + base + "ChartPrintName_Numbers.jpg\"/><br/><hr/><hr/>"));
+    // The letter chart at its own width, the page's at most.
+    QVERIFY(b.full.contains(base + "Chart_Name_Module.jpg\" style=\"max-width:100%\"/><br/><br/>" + base + "ChartPrintName_Numbers.jpg\"/><br/><hr/><hr/>"));
     QVERIFY(b.full.contains(base + "bday.jpg\" width=\"150\"/><br/><h2 style=\"color:#303030\">Title9</h2>"));
     QVERIFY(b.full.contains(base + "periods.jpg\" width=\"280\"/><br/><br/><hr/>"));
     QVERIFY(b.full.contains(base + "pinnacles.jpg\" width=\"200\"/><br/><br/><hr/>"));

@@ -1,8 +1,10 @@
 // The talent profile screen in a real scene with its web view, against the real service behind
 // a recording relay: the first build (one request at a time, the cover after each completion,
 // the nineteen pictures, texts 53 to 63 with their groups' levels, the cached document), the
-// cached reopening without requests, the service gone mid-build, and an empty talent list.
+// cached reopening without requests, the service gone mid-build, and an empty talent list; a
+// timed run that prints its figures.
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
+#include "BuildTimeline.h"
 #include "CoverRecorder.h"
 #include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
@@ -64,6 +66,7 @@ class TestTalentsModule : public QObject
 
 private slots:
     void firstBuildThenCachedOpening();
+    void timedBuilds();
     void serviceGoneMidBuild();
     void emptyTalentList();
     void chaptersMissingShownFromMemory();
@@ -77,8 +80,6 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
     run.proxy.clear();
 
-    QElapsedTimer timer;
-    timer.start();
     TalentsModule *s = run.openTalents();
     QVERIFY(run.coverShown() || ScenePath::find(run.stage.get(), "Talents_Module/cover/back"));
     QCOMPARE(ScenePath::textOf(ScenePath::find(run.stage.get(), "Talents_Module/header/title_txt")), QStringLiteral("YOUR TALENT PROFILE"));
@@ -87,9 +88,9 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     QVERIFY(!run.closeShown());
     saveShot(run.stage.get(), "talents_cover_1080x1920");
 
-    QVERIFY2(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
+    // The wait runs the event loop as the application does (see ReadingScreenRun::waitBuilt).
+    QVERIFY2(SceneInput::waitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
              qPrintable(run.talentCover("detail_txt") + " / " + run.talentCover("prog_txt")));
-    const qint64 buildMs = timer.elapsed();
     QVERIFY(run.closeShown());
     QVERIFY(s->documentKept());
 
@@ -166,22 +167,6 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     }
     QVERIFY(!doc.contains("~first~"));
 
-    // Timed (printed, never asserted): the build against the time the service and the
-    // pictures alone take, the same requests and the same drawings made once more here.
-    QElapsedTimer part;
-    part.start();
-    run.service.post("tt_admin.php", {{"ui", "get_all"}});
-    for (int i = 0; i < 11; ++i)
-        serviceText(run.service, 53 + i, levels.at(i));
-    const qint64 serviceMs = part.restart();
-    ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
-    for (int g = 1; g <= 18; ++g) {
-        s->chart()->LoadChart(s->codexArray.at(g - 1), g);
-        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
-    }
-    const qint64 drawMs = part.elapsed();
-    qInfo("talent profile: first build %lld ms; service %lld ms + draw and encode %lld ms; ratio %.2f",
-          buildMs, serviceMs, drawMs, double(buildMs) / double(qMax<qint64>(1, serviceMs + drawMs)));
     QTest::qWait(1500);
     saveShot(run.stage.get(), "talents_document_1080x1920");
 
@@ -190,13 +175,10 @@ void TestTalentsModule::firstBuildThenCachedOpening()
 
     // Again: the cached file at once, nothing sent, nothing drawn, the close button at once.
     run.proxy.clear();
-    timer.restart();
     TalentsModule *again = run.openTalents();
     QVERIFY(!again->cover() || !again->cover()->parentObject());
     QVERIFY(run.closeShown());
-    const qint64 shownMs = timer.elapsed();
-    QVERIFY(QTest::qWaitFor([&] { return again->htmlLoader()->loadSucceeded(); }, 20000));
-    const qint64 cachedMs = timer.elapsed();
+    QVERIFY(SceneInput::waitFor([&] { return again->htmlLoader()->loadSucceeded(); }, 20000));
     QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.talentsPath()));
     QCOMPARE(run.proxy.requests().size(), 0);
     QVERIFY(!again->proportionalPicture());
@@ -205,7 +187,69 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     run.stage->resize(1280, 800);
     QTest::qWait(300);
     QCOMPARE(again->htmlLoader()->rect(), rect);
-    qInfo("talent profile: cached opening on screen %lld ms, document loaded %lld ms", shownMs, cachedMs);
+    run.finish();
+}
+
+void TestTalentsModule::timedBuilds()
+{
+    // Timed (printed, never asserted): three first builds and three cached openings, nothing
+    // else done on the way; the budget from the same requests sent straight to the service and
+    // the same pictures drawn and encoded once more here. Medians.
+    constexpr int kRuns = 3;
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    QList<qint64> firsts, answers, pictures, loads, services, draws, shown, cached;
+    for (int i = 0; i < kRuns; ++i) {
+        QFile::remove(run.talentsPath());
+        run.proxy.clear();
+        BuildTimeline t(run.proxy);
+        TalentsModule *s = run.openTalents();
+        t.follow(s->htmlLoader());
+        QVERIFY(SceneInput::waitFor([&] { return s->cover() == nullptr; }, kBuildTimeout));
+        QVERIFY(s->documentKept() && t.loaded > 0);
+        firsts << t.loaded;
+        answers << t.serviceMs;
+        pictures << t.lastSave - t.firstSave;
+        loads << t.loaded - t.loadStart;
+
+        QElapsedTimer part;
+        part.start();
+        for (const auto &r : run.proxy.requests()) {
+            FieldList fields;
+            for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
+                fields << qMakePair(it.key(), it.value());
+            run.service.post(r.path.section('/', -1), fields);
+        }
+        services << part.restart();
+        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
+        for (int g = 1; g <= 18; ++g) {
+            s->chart()->LoadChart(s->codexArray.at(g - 1), g);
+            ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
+        }
+        draws << part.elapsed();
+        QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        BuildTimeline t(run.proxy);
+        TalentsModule *again = run.openTalents();
+        t.follow(again->htmlLoader());
+        QVERIFY(run.closeShown());
+        shown << t.now();
+        QVERIFY(SceneInput::waitFor([&] { return t.loaded >= 0; }, 20000));
+        cached << t.loaded;
+        QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+    }
+    const qint64 first = BuildTimeline::median(firsts), service = BuildTimeline::median(services),
+                 draw = BuildTimeline::median(draws), cachedMs = BuildTimeline::median(cached);
+    const qint64 budget = qRound64(1.25 * double(service + draw));
+    qInfo("talent profile: first build, opening to document loaded (median of %d) %lld ms (the build's own "
+          "service answers %lld ms, pictures %lld ms, load %lld ms); service sent straight %lld ms + draw and "
+          "encode %lld ms; budget 1.25 x (service + draw and encode) %lld ms (%s)",
+          kRuns, first, BuildTimeline::median(answers), BuildTimeline::median(pictures), BuildTimeline::median(loads),
+          service, draw, budget, first <= budget ? "within" : "over");
+    qInfo("talent profile: cached opening (median of %d) on screen %lld ms, document loaded %lld ms (budget 500 ms, %s)",
+          kRuns, BuildTimeline::median(shown), cachedMs, cachedMs <= 500 ? "within" : "over");
     run.finish();
 }
 

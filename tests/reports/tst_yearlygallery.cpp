@@ -1,8 +1,10 @@
 // Pictures of the yearly forecast (its cover during the chain and its document), at phone and
 // desktop sizes, into gallery/yearly/ of the build folder; and a timed run of the forecast that
-// prints the time from opening to the cover gone against the service round trips it needs.
+// prints the time from opening to the cover gone against the service round trips it needs
+// (three openings, medians).
 #include "YearlyScreenRun.h"
 
+#include "BuildTimeline.h"
 #include "PhpUtilityEvent.h"
 
 #include <QElapsedTimer>
@@ -48,52 +50,54 @@ void TestYearlyGallery::forecast()
 
 void TestYearlyGallery::timedRun()
 {
+    constexpr int kRuns = 3;
     YearlyScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
-    run.proxy.clear();
-    QElapsedTimer clock;
-    // Round trips as the client sees them: from each relayed request to its completion.
-    qint64 requestAt = -1, roundTrips = 0;
-    QObject::connect(&run.proxy, &RecordingProxy::requestRecorded, &run.proxy, [&] { requestAt = clock.elapsed(); });
-    QObject timing;
-    PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &timing, [&](Event &) {
-        if (requestAt >= 0)
-            roundTrips += clock.elapsed() - requestAt;
-        requestAt = -1;
-    });
-    clock.start();
-    run.openForecast();
-    qint64 textsIn = -1;
-    QVERIFY(QTest::qWaitFor([&] {
-        if (textsIn < 0 && run.forecast() && !run.forecast()->IntroString.isEmpty())
-            textsIn = clock.elapsed();
-        return run.forecast() && run.forecast()->documentShown();
-    }, ProfileScreenRun::kBuildTimeout));
-    const qint64 coverGone = clock.elapsed();
-    // The same posts again, one after another, straight to the service (for comparison).
-    const auto posts = run.proxy.requests();
-    QElapsedTimer trips;
-    trips.start();
-    int sent = 0;
-    for (const auto &r : posts) {
-        const QString ui = r.fields.value("ui");
-        if (ui != "getprofile" && ui != "personalmonths" && ui != "dualities" && ui != "getsinglechapters")
-            continue;
-        FieldList fields;
-        for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
-            fields << qMakePair(it.key(), it.value());
-        run.service.post(r.path.section('/', -1), fields);
-        ++sent;
+    QList<qint64> trips, fadeStarts, gones, directs;
+    for (int i = 0; i < kRuns; ++i) {
+        run.proxy.clear();
+        // Round trips as the client sees them: from each relayed request to its completion.
+        BuildTimeline t(run.proxy);
+        run.openForecast();
+        t.follow(run.forecast()->webView());
+        qint64 coverGone = -1;
+        QVERIFY(SceneInput::waitFor([&] {
+            if (run.forecast() && run.forecast()->documentShown())
+                coverGone = t.now();
+            return coverGone >= 0;
+        }, ProfileScreenRun::kBuildTimeout));
+        // The same posts again, one after another, straight to the service (for comparison).
+        QElapsedTimer direct;
+        direct.start();
+        int sent = 0;
+        for (const auto &r : run.proxy.requests()) {
+            const QString ui = r.fields.value("ui");
+            if (ui != "getprofile" && ui != "personalmonths" && ui != "dualities" && ui != "getsinglechapters")
+                continue;
+            FieldList fields;
+            for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
+                fields << qMakePair(it.key(), it.value());
+            run.service.post(r.path.section('/', -1), fields);
+            ++sent;
+        }
+        QCOMPARE(sent, 21);
+        trips << t.serviceMs;
+        fadeStarts << t.loadStart;
+        gones << coverGone;
+        directs << direct.elapsed();
+        qInfo("forecast %d: %d requests, round trips %lld ms (sent straight: %lld ms); document made and the "
+              "fade begun %lld ms; cover gone %lld ms", i + 1, sent, t.serviceMs, direct.elapsed(), t.loadStart, coverGone);
+        run.host.close();
     }
-    const qint64 direct = trips.elapsed();
-    const qint64 withoutFade = coverGone - 1000;
-    const double budget = 1.2 * roundTrips + 500;
-    qInfo("Yearly forecast timed run: %d requests; round trips %lld ms (the same posts sent straight: %lld ms); "
-          "texts in %lld ms; cover gone %lld ms (%lld ms without the 1 s fade); budget 1.2 x round trips + 500 = %.0f ms: %s",
-          sent, roundTrips, direct, textsIn, coverGone, withoutFade, budget, withoutFade <= budget ? "within" : "over");
-    QCOMPARE(sent, 21);
     run.close();
+    const qint64 roundTrips = BuildTimeline::median(trips), coverGone = BuildTimeline::median(gones);
+    const qint64 withoutFade = coverGone - 1000;
+    const double budget = 1.2 * double(roundTrips) + 500;
+    qInfo("Yearly forecast timed run (median of %d): round trips %lld ms (sent straight: %lld ms); fade begun %lld ms; "
+          "cover gone %lld ms (%lld ms without the 1 s fade); budget 1.2 x round trips + 500 = %.0f ms: %s",
+          kRuns, roundTrips, BuildTimeline::median(directs), BuildTimeline::median(fadeStarts), coverGone,
+          withoutFade, budget, withoutFade <= budget ? "within" : "over");
 }
 
 YEARLY_SCREEN_TEST_MAIN(TestYearlyGallery)
