@@ -84,7 +84,7 @@ struct AdvisorRun : ProfileScreenRun
     }
     bool shown(int ms = 60000) const
     {
-        return QTest::qWaitFor([this] {
+        return SceneInput::waitFor([this] {
             Screen *s = host.screen;
             return s && s->documentShown() && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
         }, ms);
@@ -98,12 +98,12 @@ struct AdvisorRun : ProfileScreenRun
     // The entry panel shown with its report button.
     bool waitEntry(int ms = 60000) const
     {
-        return QTest::qWaitFor([this] { return visible("reportFields") && visible("btn_report"); }, ms);
+        return SceneInput::waitFor([this] { return visible("reportFields") && visible("btn_report"); }, ms);
     }
     // The history list loaded, with "Get New Report" shown and working.
     bool waitList(int ms = 60000) const
     {
-        return QTest::qWaitFor([this] {
+        return SceneInput::waitFor([this] {
             Screen *s = host.screen;
             return s && s->pList() && visible("btn_newReport") && s->btn_newReport()->buttonMode();
         }, ms);
@@ -111,7 +111,7 @@ struct AdvisorRun : ProfileScreenRun
     void finish()
     {
         host.close();
-        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
         stop();
     }
 };

@@ -70,7 +70,7 @@ struct KeyAnalyzerRun
     {
         const qsizetype before = posts().size();
         if (!tap(panelPath(QLatin1StringView("btn_report")))
-            || !QTest::qWaitFor([this] { return host.screen && host.screen->readingShown(); }, 15000))
+            || !SceneInput::waitFor([this] { return host.screen && host.screen->readingShown(); }, 15000))
             return QString();
         const auto sent = posts();
         if (sent.size() != before + 1 || sent.last().fields.value("ui") != QLatin1String("get"))
@@ -142,6 +142,6 @@ struct KeyAnalyzerRun
     // Waits until the message line has faded out completely.
     static bool faded(TextField *message, int ms = 3000)
     {
-        return QTest::qWaitFor([message] { return message->alpha() == 0 && !Tween::isTweening(message); }, ms);
+        return SceneInput::waitFor([message] { return message->alpha() == 0 && !Tween::isTweening(message); }, ms);
     }
 };

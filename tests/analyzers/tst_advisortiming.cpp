@@ -37,7 +37,7 @@ struct ServiceClock : QObject
 template <class Run>
 void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap)
 {
-    QVERIFY(QTest::qWaitFor([&] {
+    QVERIFY(SceneInput::waitFor([&] {
         auto *s = run.screenNow();
         return s && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
     }, 60000));

@@ -126,7 +126,7 @@ struct RelationshipScreenRun : ProfileScreenRun
     void finish()
     {
         closeFrame();
-        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
         stop();
     }
 
@@ -145,7 +145,7 @@ struct RelationshipScreenRun : ProfileScreenRun
     // Waits for the list reply: the list or the form on the screen.
     bool waitReady(int ms = 20000) const
     {
-        return QTest::qWaitFor([this] {
+        return SceneInput::waitFor([this] {
             return frame && (frame->state() == RelationshipFrame::State::List || frame->state() == RelationshipFrame::State::Form);
         }, ms);
     }
@@ -175,7 +175,7 @@ struct RelationshipScreenRun : ProfileScreenRun
 
     bool waitDocument(int ms = kBuildTimeout) const
     {
-        return QTest::qWaitFor([this] { return frame && frame->documentShown(); }, ms);
+        return SceneInput::waitFor([this] { return frame && frame->documentShown(); }, ms);
     }
 
     // The posts of one ui, oldest first.
