@@ -1,5 +1,6 @@
 #include "AdvisorScreen.h"
 
+#include "GlobalDisplayUtilities.h"
 #include "AnalyzerFields.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
@@ -25,16 +26,6 @@ constexpr qreal kPanelDesignWidth = 640;
 constexpr qreal kButtonGap = 16;
 constexpr qreal kTitleGap = 16; // header units between the title and the close button
 constexpr qreal kListShare = 0.8; // the list's rows are 80 % of the stage width
-
-void scaleToHeight(DisplayObject *o, qreal h)
-{
-    if (!o)
-        return;
-    o->setScale(1);
-    const qreal natural = o->height();
-    if (natural > 0)
-        o->setScale(h / natural);
-}
 
 Sprite *actionButton(const QString &name, int frame, DisplayObject *parent)
 {
@@ -142,9 +133,9 @@ void AdvisorScreen::LayoutButtons()
     const qreal w = GlobalVarContainer::ScreenW;
     const qreal h = GlobalVarContainer::ScreenH;
     const qreal bh = qMax(h * kButtonHeight, kActionMinShare * qMin(w, h));
-    scaleToHeight(m_btnReport, bh);
-    scaleToHeight(m_btnCancel, bh);
-    scaleToHeight(m_btnNew, qMax(h * kButtonHeight, kTextButtonMinHeight));
+    GlobalUtilities::ScaleToHeight(m_btnReport, bh);
+    GlobalUtilities::ScaleToHeight(m_btnCancel, bh);
+    GlobalUtilities::ScaleToHeight(m_btnNew, qMax(h * kButtonHeight, kTextButtonMinHeight));
     m_btnReport->setPos(w - m_btnReport->width() - kMargin, h - m_btnReport->height() - kMargin);
     m_btnCancel->setPos(m_btnReport->x() - kButtonGap - m_btnCancel->width(), m_btnReport->y());
 }

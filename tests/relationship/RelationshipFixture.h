@@ -37,6 +37,16 @@ inline PersonRecord record(const QString &first, const QString &middle, const QS
     return r;
 }
 
+// Mary Ann Smith (now Mary Smith), 07/14/1985, female, as the account's person `id`: the
+// current person of the screen runs.
+inline PersonRecord maryAsPerson(const QString &id)
+{
+    PersonRecord r = record("Mary", "Ann", "Smith", "Mary", "Smith", "07/14/1985", 1);
+    r.insert("id", id);
+    r.insert("user_name", "mary");
+    return r;
+}
+
 // Mary Ann Smith (now Mary Smith), 07/14/1985, female.
 inline std::shared_ptr<User> mary(const QDate &today = kToday)
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ProfileScreenRun.h"
+#include "RelationshipFixture.h"
 #include "RelationshipForecastModule.h"
 #include "RelationshipFrame.h"
 #include "RelationshipMonthlyForecastModule.h"
@@ -60,18 +61,7 @@ struct RelationshipScreenRun : ProfileScreenRun
         if (people.isEmpty())
             return false;
         personId = people.last().value("id").toString();
-        PersonRecord r;
-        r.insert("id", personId);
-        r.insert("user_name", "mary");
-        r.insert("gender", "1");
-        r.insert("first_name", "Mary");
-        r.insert("middle_name", "Ann");
-        r.insert("last_name", "Smith");
-        r.insert("cfirst_name", "Mary");
-        r.insert("cmiddle_name", "");
-        r.insert("clast_name", "Smith");
-        r.insert("dob", "07/14/1985");
-        User::Create(r);
+        User::Create(RelationshipFixture::maryAsPerson(personId));
         return true;
     }
 

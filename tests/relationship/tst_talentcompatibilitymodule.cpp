@@ -10,6 +10,7 @@
 #include "CoverRecorder.h"
 #include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
+#include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
 #include "TalentCompatibilityChart.h"
 #include "TalentCompatibilityModule.h"
@@ -52,18 +53,7 @@ struct Run : ProfileScreenRun
     // The worked current person: Mary Ann Smith, now Mary Smith, 07/14/1985.
     TalentCompatibilityModule *openScreen()
     {
-        PersonRecord r;
-        r.insert("id", "57");
-        r.insert("user_name", "mary");
-        r.insert("gender", "1");
-        r.insert("first_name", "Mary");
-        r.insert("middle_name", "Ann");
-        r.insert("last_name", "Smith");
-        r.insert("cfirst_name", "Mary");
-        r.insert("cmiddle_name", "");
-        r.insert("clast_name", "Smith");
-        r.insert("dob", "07/14/1985");
-        User::Create(r);
+        User::Create(RelationshipFixture::maryAsPerson(QStringLiteral("57")));
         return host.open(main.get());
     }
     bool shown(const QString &rest) const { return ScenePath::find(stage.get(), path(rest)) != nullptr; }
