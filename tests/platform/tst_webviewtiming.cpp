@@ -2,7 +2,8 @@
 // are checked): a report-sized document loaded into a view placed on the stage, and into one
 // attached without a rectangle (as a screen keeps it under its cover) that is placed once the
 // load has completed; for each, the time to the completion and to the document's first frame
-// shown in place.
+// shown in place; and a view made some time before its document comes, as a screen makes it
+// while its requests are under way.
 #include "AppPaths.h"
 #include "WebView.h"
 
@@ -82,7 +83,7 @@ private slots:
     void placedAndUnplacedLoads();
 
 private:
-    bool round(bool placedFirst, Figures &figures);
+    bool round(bool placedFirst, Figures &figures, int madeAheadMs = 0);
 
     QTemporaryDir m_root;
     std::unique_ptr<QGraphicsScene> m_scene;
@@ -104,7 +105,7 @@ void TestWebViewTiming::initTestCase()
 }
 
 // One load: the view placed before it, or given its rectangle only once it has completed.
-bool TestWebViewTiming::round(bool placedFirst, Figures &figures)
+bool TestWebViewTiming::round(bool placedFirst, Figures &figures, int madeAheadMs)
 {
     const QRect rect(0, 100, 800, 900);
     QObject owner;
@@ -114,6 +115,11 @@ bool TestWebViewTiming::round(bool placedFirst, Figures &figures)
         view->setRect(rect);
     bool complete = false;
     view->addEventListener(WebView::COMPLETE, &owner, [&](Event &) { complete = true; });
+    if (madeAheadMs > 0) {
+        QElapsedTimer ahead;
+        ahead.start();
+        waitLive([&] { return ahead.elapsed() >= madeAheadMs; }, madeAheadMs + 1000);
+    }
     QElapsedTimer clock;
     clock.start();
     view->loadString(m_document);
@@ -138,15 +144,18 @@ void TestWebViewTiming::placedAndUnplacedLoads()
     qInfo("first view of the run (engine start), placed: loaded %lld ms, shown %lld ms after",
           warmUp.loaded.first(), warmUp.shown.first());
 
-    Figures placed, unplaced;
+    Figures placed, unplaced, ahead;
     for (int i = 0; i < kRounds; ++i) {
         QVERIFY(round(true, placed));
         QVERIFY(round(false, unplaced));
+        QVERIFY(round(false, ahead, 100));
     }
     qInfo("placed before the load (median of %d): loaded %lld ms, shown %lld ms after", kRounds,
           median(placed.loaded), median(placed.shown));
     qInfo("placed after the load (median of %d): loaded %lld ms, shown %lld ms after placing", kRounds,
           median(unplaced.loaded), median(unplaced.shown));
+    qInfo("made 100 ms before its document, placed after the load (median of %d): loaded %lld ms, shown %lld ms after placing",
+          kRounds, median(ahead.loaded), median(ahead.shown));
 }
 
 int main(int argc, char **argv)
