@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGraphicsView>
 #include <QSaveFile>
@@ -100,8 +101,12 @@ void WebView::attach(QWidget *stage)
         DebugLog::write(QStringLiteral("WebView::attach without a stage"));
         return;
     }
-    if (m_view->parentWidget() != stage)
+    if (m_view->parentWidget() != stage) {
+        if (QWidget *previous = m_view->parentWidget())
+            previous->removeEventFilter(this);
         m_view->setParent(stage);
+        stage->installEventFilter(this);
+    }
     m_attached = true;
     updateGeometry();
 }
@@ -114,7 +119,10 @@ void WebView::attach(QGraphicsView *stage)
 void WebView::detach()
 {
     m_attached = false;
+    m_parked = false;
     if (m_view) {
+        if (QWidget *stage = m_view->parentWidget())
+            stage->removeEventFilter(this);
         m_view->hide();
         m_view->setParent(nullptr);
     }
@@ -136,13 +144,47 @@ void WebView::updateGeometry()
     if (!m_view)
         return;
     const QRect r = m_rect.toRect();
-    if (!isAttached() || r.isEmpty()) {
+    QWidget *stage = isAttached() ? m_view->parentWidget() : nullptr;
+    if (!stage) {
         m_view->hide();
         return;
     }
+    if (r.isEmpty()) {
+        park(stage);
+        return;
+    }
+    m_parked = false;
     m_view->setGeometry(r);
     m_view->show();
     m_view->raise();
+}
+
+void WebView::park(QWidget *stage)
+{
+    // A hidden view would lay out and draw its page only once it is placed, so that a screen
+    // placing it after its cover showed an empty rectangle for a moment. Parked, the view has
+    // the stage's size and goes on working, left of the stage where no part of it shows and no
+    // tap reaches it.
+    m_parked = true;
+    if (m_view->hasFocus())
+        m_view->clearFocus();
+    const QSize size = stage->size().isEmpty() ? QSize(1, 1) : stage->size();
+    m_view->setGeometry(QRect(QPoint(-size.width(), 0), size));
+    m_view->show();
+    m_view->lower();
+}
+
+bool WebView::isShown() const
+{
+    return m_view && m_view->isVisible() && !m_parked;
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A parked view keeps the stage's size.
+    if (event->type() == QEvent::Resize && m_parked && m_view && watched == m_view->parentWidget())
+        park(m_view->parentWidget());
+    return QObject::eventFilter(watched, event);
 }
 
 void WebView::loadString(const QString &html, const QString &mimeType)

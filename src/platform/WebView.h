@@ -51,9 +51,13 @@ public:
     void detach();
     bool isAttached() const;
 
-    // The rectangle in stage units; an empty one keeps the view invisible.
+    // The rectangle in stage units. With an empty one nothing of the view shows and no tap
+    // reaches it, but an attached view still loads and lays out its document at the stage's
+    // size, so that it shows at once when it is placed.
     void setRect(const QRectF &rect);
     QRectF rect() const { return m_rect; }
+    // Whether the view shows on the stage: attached and placed by a non-empty rectangle.
+    bool isShown() const;
 
     // Shows an HTML document given as text; relative addresses in it resolve in the storage folder.
     void loadString(const QString &html, const QString &mimeType = QStringLiteral("text/html"));
@@ -77,7 +81,11 @@ public:
 
     QWebEngineView *view() const { return m_view; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void park(QWidget *stage);
     bool decideNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void startLoad(const QUrl &expected);
     void finishLater(bool ok);
@@ -90,6 +98,8 @@ private:
     QPointer<WebViewPage> m_page;
     QRectF m_rect;
     bool m_attached = false;
+    // Attached without a rectangle: shown outside the stage's visible area.
+    bool m_parked = false;
     bool m_disposed = false;
     // A load of ours is under way: its main-frame navigation is let through once.
     bool m_ownNavigationPending = false;

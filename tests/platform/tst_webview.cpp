@@ -52,6 +52,13 @@ QString plainText(WebView *view)
     return text;
 }
 
+// Whether any part of the view lies in the visible area of the stage.
+bool showsOnStage(WebView *view)
+{
+    QWidget *w = view->view();
+    return w->isVisible() && w->parentWidget() && w->geometry().intersects(w->parentWidget()->rect());
+}
+
 } // namespace
 
 class TestWebView : public QObject
@@ -65,6 +72,7 @@ private slots:
 
     void prepareEnvironmentOnlyUnderRoot();
     void placedByStageRectangle();
+    void unplacedViewLoadsUnseenAndShowsOncePlaced();
     void keepsNothingOnDisk();
     void loadStringRaisesCompletionLater();
     void scriptsDoNotRun_data();
@@ -155,29 +163,91 @@ void TestWebView::placedByStageRectangle()
     // Created off the stage and without a rectangle: nothing shows.
     QVERIFY(!view->isAttached());
     QVERIFY(!view->view()->isVisible());
+    QVERIFY(!view->isShown());
 
     view->attach(m_stage.get());
     QVERIFY(view->isAttached());
     QCOMPARE(view->view()->parentWidget(), m_stage->viewport());
-    QVERIFY(!view->view()->isVisible());
+    QVERIFY(!view->isShown());
+    QVERIFY(!showsOnStage(view));
 
     view->setRect(QRectF(10, 20.4, 300, 200));
     QCOMPARE(view->view()->geometry(), QRect(10, 20, 300, 200));
-    QVERIFY(view->view()->isVisible());
+    QVERIFY(view->isShown());
+    QVERIFY(showsOnStage(view));
 
     view->setRect(QRectF());
-    QVERIFY(!view->view()->isVisible());
+    QVERIFY(!view->isShown());
+    QVERIFY(!showsOnStage(view));
 
     view->setRect(QRectF(0, 50, 800, 550));
     view->detach();
     QVERIFY(!view->isAttached());
     QVERIFY(!view->view()->isVisible());
+    QVERIFY(!view->isShown());
     QCOMPARE(view->view()->parentWidget(), nullptr);
     // The stage as GlobalVarContainer holds it.
     view->attach(QPointer<QGraphicsView>(m_stage.get()));
     QCOMPARE(view->view()->parentWidget(), m_stage->viewport());
     QCOMPARE(view->view()->geometry(), QRect(0, 50, 800, 550));
-    QVERIFY(view->view()->isVisible());
+    QVERIFY(view->isShown());
+    QVERIFY(showsOnStage(view));
+}
+
+void TestWebView::unplacedViewLoadsUnseenAndShowsOncePlaced()
+{
+    // A screen keeps its view without a rectangle while a cover stands over the stage.
+    Recorder recorder;
+    m_view = new WebView(&recorder);
+    WebView *view = m_view;
+    view->attach(m_stage.get());
+    recorder.listen(view);
+    const QColor page(0x20, 0x60, 0xa0);
+    view->loadString(QStringLiteral("<html><body style='margin:0;background:%1'><a href='other.html' "
+                                    "style='display:block;width:100%;height:2000px'>tap here</a></body></html>")
+                         .arg(page.name()));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.completes, 1, kLoadTimeout);
+    QVERIFY(view->loadSucceeded());
+    QVERIFY(plainText(view).contains(QStringLiteral("tap here")));
+
+    // Nothing of it shows on the stage, and taps anywhere on the stage do not reach it.
+    const auto stageShows = [&](const QPoint &at) {
+        const QImage shot = m_stage->window()->grab().toImage();
+        return shot.pixelColor(m_stage->viewport()->mapTo(m_stage->window(), at)) == page;
+    };
+    const QRect placed(0, 100, 800, 500);
+    QTest::qWait(300);
+    QVERIFY(!showsOnStage(view));
+    QVERIFY(!stageShows(placed.center()));
+    // Taps go to the window, which hands them to the widget under them.
+    const auto tapStage = [&](const QPoint &at) {
+        QTest::mouseClick(m_stage->window()->windowHandle(), Qt::LeftButton, {},
+                          m_stage->viewport()->mapTo(m_stage->window(), at));
+    };
+    for (const QPoint &at : {QPoint(1, 1), placed.center(), QPoint(799, 599)}) {
+        tapStage(at);
+        QTest::qWait(100);
+    }
+    QCOMPARE(view->refusedNavigations(), 0);
+
+    // A resized stage keeps it out of sight.
+    m_stage->resize(900, 700);
+    QTest::qWait(100);
+    QVERIFY(!showsOnStage(view));
+    m_stage->resize(800, 600);
+
+    // Placed, it shows its page in its rectangle, and takes taps there.
+    view->setRect(placed);
+    QVERIFY(showsOnStage(view));
+    QTRY_VERIFY_WITH_TIMEOUT(stageShows(placed.center()), kLoadTimeout);
+    QVERIFY(!stageShows(QPoint(400, 50)));
+    bool tapped = false;
+    for (int i = 0; i < 40 && !tapped; ++i) {
+        tapStage(placed.center());
+        tapped = QTest::qWaitFor([&] { return view->refusedNavigations() > 0; }, 500);
+    }
+    QVERIFY(tapped);
+    QCOMPARE(recorder.completes, 1);
 }
 
 void TestWebView::keepsNothingOnDisk()
