@@ -222,13 +222,14 @@ bool SceneInput::spin(int ms)
     return loop.exec() == kTickExit;
 }
 
-bool SceneInput::waitFor(const std::function<bool()> &condition, int ms)
+bool SceneInput::waitFor(const std::function<bool()> &condition, int ms, int pollMs)
 {
     const QDeadlineTimer deadline(qMax(0, ms));
+    const qint64 poll = qMax(1, pollMs);
     for (;;) {
         if (condition())
             return true;
-        if (deadline.hasExpired() || !spin(int(qMin<qint64>(20, qMax<qint64>(1, deadline.remainingTime())))))
+        if (deadline.hasExpired() || !spin(int(qMin<qint64>(poll, qMax<qint64>(1, deadline.remainingTime())))))
             return false;
     }
 }

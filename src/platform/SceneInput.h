@@ -47,9 +47,10 @@ public:
     static bool key(Stage *stage, const QString &name);
     static QStringList keyNames();
 
-    // Spins the event loop until `condition` holds (true) or `ms` pass (false). Also false
-    // at once when the application is quitting.
-    static bool waitFor(const std::function<bool()> &condition, int ms = kDefaultWaitMs);
+    // Spins the event loop until `condition` holds (true) or `ms` pass (false), looking every
+    // `pollMs` (timed runs look every millisecond, so the wait adds nothing to what they time).
+    // Also false at once when the application is quitting.
+    static bool waitFor(const std::function<bool()> &condition, int ms = kDefaultWaitMs, int pollMs = 20);
     // The part once it is visible, or null after `ms`.
     static DisplayObject *waitForPart(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
     // Once some visible text field contains `text`.

@@ -5,16 +5,15 @@
 // shown in place; and a view made some time before its document comes, as a screen makes it
 // while its requests are under way.
 #include "AppPaths.h"
+#include "SceneInput.h"
 #include "WebView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebEngineView>
 #include <QtTest>
 #include <algorithm>
@@ -26,22 +25,11 @@ constexpr int kTimeout = 30000;
 constexpr int kRounds = 5;
 const QColor kPageColour(0x20, 0x60, 0xa0);
 
-// Waits in a running event loop (QTest's waits sleep between their rounds, which would be
-// counted as the view's time), looking at `done` every millisecond.
+// Waits in a running event loop, looking every millisecond (QTest's waits sleep between their
+// rounds, which would be counted as the measured time).
 bool waitLive(const std::function<bool()> &done, int ms)
 {
-    QEventLoop loop;
-    QTimer poll, limit;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start(1);
-    limit.setSingleShot(true);
-    limit.start(ms);
-    loop.exec();
-    return done();
+    return SceneInput::waitFor(done, ms, 1);
 }
 
 QString reportDocument()

@@ -7,28 +7,15 @@
 #include "RelationshipScreenRun.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace {
 
-// Waits in a running event loop (QTest's waits sleep between their rounds, which would be
-// counted as the screen's time), looking at `done` every millisecond.
+// Waits in a running event loop, looking every millisecond (QTest's waits sleep between their
+// rounds, which would be counted as the measured time).
 bool waitLive(const std::function<bool()> &done, int ms)
 {
-    QEventLoop loop;
-    QTimer poll, limit;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start(1);
-    limit.setSingleShot(true);
-    limit.start(ms);
-    loop.exec();
-    return done();
+    return SceneInput::waitFor(done, ms, 1);
 }
 
 } // namespace
