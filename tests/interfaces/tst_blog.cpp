@@ -114,7 +114,9 @@ private slots:
         QCOMPARE(*blog->titleField()->defaultTextFormat().size, 32.0);
         // The next post's picture replaces the first one in the same loader.
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
-        QVERIFY(!blog->pictureShown());
+        // The first post's picture is gone with its post; on loopback the next one may already
+        // have come in while the tap was handled.
+        QVERIFY(!blog->pictureShown() || img->picture()->source().endsWith(QStringLiteral("/blog_images/personal_year.jpg")));
         QCOMPARE(blog->img(), img);
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
         QVERIFY(img->picture()->source().endsWith(QStringLiteral("/blog_images/personal_year.jpg")));
