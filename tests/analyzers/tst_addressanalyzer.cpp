@@ -87,6 +87,10 @@ void TestAddressAnalyzer::reportAndCloseTwice()
     const QRectF window = s->helpText()->bar()->boundsIn(nullptr);
     SceneInput::swipeAt(address.stage(), QPointF(size.width() / 2.0, window.center().y()), QPointF(0, -window.height() / 2));
     QTRY_VERIFY(desc->y() < top - 10);
+    // The picture shows the text where the bar puts it, once the slide has ended.
+    const qreal slideStart = desc->y();
+    QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(desc); }, 3000));
+    QVERIFY(desc->y() <= slideStart);
     QCOMPARE(address.layoutFaults(), QStringList());
     QTRY_COMPARE(address.pageViewsOf("/Address Analyzer"), 1);
     QVERIFY(saveShot(address.stage(), "address_entry_" + tag, "analyzers"));
