@@ -1,6 +1,7 @@
 // Reads the profile screen's cover after each completion of the build: every reply of the web
 // service, the picture list and every saved picture. It listens at a priority below the
-// screen's, so it sees the texts the screen has just set.
+// screen's, so it sees the texts the screen has just set, and `then` (when set) is called after
+// each note, where a test acts at that very moment (a close after the third picture).
 #pragma once
 
 #include "CV_Event.h"
@@ -24,6 +25,7 @@ struct CoverRecorder : QObject
     };
     std::function<QString(const char *)> read;
     QList<Moment> moments;
+    std::function<void(const QString &what)> then;
 
     explicit CoverRecorder(std::function<QString(const char *)> reader)
         : read(std::move(reader))
@@ -32,7 +34,12 @@ struct CoverRecorder : QObject
         XMLUtil::addEventListener(XMLUtilityEvent::XML_LOADED, this, &CoverRecorder::onList, false, -1);
         ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &CoverRecorder::onSave, false, -1);
     }
-    void note(const QString &what) { moments.append({what, read("detail_txt"), read("prog_txt")}); }
+    void note(const QString &what)
+    {
+        moments.append({what, read("detail_txt"), read("prog_txt")});
+        if (then)
+            then(what);
+    }
     void onReply(Event &) { note(QStringLiteral("reply")); }
     void onList(Event &) { note(QStringLiteral("list")); }
     void onSave(Event &) { note(QStringLiteral("save")); }
