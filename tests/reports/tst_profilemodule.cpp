@@ -11,7 +11,7 @@
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
 #include "ProfileScreenRun.h"
-#include "ScreenQuiet.h"
+#include "ScreenWaits.h"
 #include "WebView.h"
 
 #include <QFile>
@@ -240,7 +240,7 @@ void TestProfileModule::firstBuildThenCachedOpening()
     again->htmlLoader()->addEventListener(WebView::COMPLETE, again, [&](Event &) { loaded = true; });
     QVERIFY(QTest::qWaitFor([&] { return loaded; }, 20000));
     QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.cachedPath()));
-    QVERIFY(ScreenQuiet::serviceIdle());
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(run.profilePosts().isEmpty());
     QTRY_COMPARE(pageViews(run.service, "/Personality Profile"), 2);
     run.stop();
@@ -270,7 +270,7 @@ void TestProfileModule::closeMidBuild()
     // has asked for the next picture or text: the close button's click, with no event loop
     // run in between; a probe picture asked for at once comes out after what was asked before.
     int saved = -1;
-    std::optional<ScreenQuiet::PictureProbe> atClose;
+    std::optional<ScreenWaits::PictureProbe> atClose;
     cover.then = [&](const QString &what) {
         if (what != when || cover.count(when) != after || saved >= 0)
             return;
@@ -283,10 +283,10 @@ void TestProfileModule::closeMidBuild()
     QCOMPARE(saved, when == QLatin1String("save") ? after : 15);
     // What was asked for before the close comes out (one picture or one text at most); then
     // nothing more is sent, saved or written for the closed screen.
-    QVERIFY(ScreenQuiet::serviceIdle());
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(atClose && atClose->wait());
     const QStringList inFlight = atClose->before;
-    ScreenQuiet::PictureProbe later;
+    ScreenWaits::PictureProbe later;
     QVERIFY(later.wait());
     QVERIFY2(later.before.isEmpty(), qPrintable(later.before.join(' ')));
     QVERIFY(inFlight.size() <= 1);

@@ -1,0 +1,110 @@
+// Waits on a screen's own events and states for the screen suites, never on a time. Proofs that a
+// screen has gone quiet, taken from the application's own order of work: the service client sends its requests one after another and a screen makes its next
+// request in the handler of the reply before it, so once the client has no request left nothing
+// more comes from a screen that no longer listens; the picture writer writes pictures in the
+// order they are asked for, so a probe picture of our own comes out after every picture asked
+// for before it.
+// for before it. And the moments a check or a gallery picture needs: the stage's resize taken,
+// a document painted by the web view.
+//     QVERIFY(ScreenWaits::serviceIdle());
+//     ScreenWaits::PictureProbe probe;
+//     QVERIFY(probe.wait() && probe.before.isEmpty());
+//     QVERIFY(ScreenWaits::resizeStage(stage, QSize(1280, 800)));
+#pragma once
+
+#include "CV_Event.h"
+#include "ImageSaver.h"
+#include "PhpUtility.h"
+#include "SceneInput.h"
+#include "Stage.h"
+#include "WebView.h"
+
+#include <QDir>
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace ScreenWaits {
+
+// Once no request is left on the client's general channel.
+inline bool serviceIdle(int ms = 30000)
+{
+    return SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }, ms);
+}
+
+// A probe picture (for a person no screen shows), asked for when made. Once wait() is true its
+// SAVE_COMPLETE has come, and `before` holds the paths of the pictures completed in between:
+// every picture asked for before the probe and not yet written then. Made inside a handler, it
+// marks that very moment.
+class PictureProbe
+{
+public:
+    PictureProbe()
+    {
+        ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &m_context, [this](Event &) {
+            if (m_done)
+                return;
+            if (ImageSaver::lastSavedPath() == m_path)
+                m_done = true;
+            else
+                before << ImageSaver::lastSavedPath();
+        });
+        QGraphicsRectItem probe(0, 0, 4, 4);
+        probe.setBrush(Qt::black);
+        ImageSaver::SaveImage(&probe, kName, kPerson);
+    }
+    bool wait(int ms = 30000) const { return SceneInput::waitFor([this] { return m_done; }, ms); }
+
+    QStringList before;
+
+private:
+    static constexpr double kPerson = 999999;
+    static inline const QString kName = QStringLiteral("quiet_probe.jpg");
+    const QString m_path = QDir(ImageSaver::pictureFolder(kPerson)).filePath(kName);
+    QObject m_context;
+    bool m_done = false;
+};
+
+// Resizes the stage and waits for its RESIZE to have been raised with that size (every
+// listener has then laid out for it).
+inline bool resizeStage(Stage *stage, const QSize &size, int ms = 10000)
+{
+    stage->resize(size);
+    return SceneInput::waitFor([&] {
+        return stage->stageWidth() == size.width() && stage->stageHeight() == size.height();
+    }, ms);
+}
+
+// The stage picture over the web view's rectangle.
+inline QImage viewArea(Stage *stage, WebView *view)
+{
+    return stage->grab(view->rect().toAlignedRect()).toImage();
+}
+
+// Once the shown web view's rectangle on the stage holds a painted document: more than one colour
+// (a report has text), and different from `unlike` when that is given (the picture before a
+// scroll). False when there is no shown view.
+inline bool documentPainted(Stage *stage, WebView *view, const QImage &unlike = QImage(), int ms = 20000)
+{
+    if (!view || !view->isShown())
+        return false;
+    return SceneInput::waitFor([&] {
+        if (!view)
+            return false;
+        const QImage shot = viewArea(stage, view);
+        if (shot.isNull() || (!unlike.isNull() && shot == unlike))
+            return false;
+        const QRgb first = shot.pixel(0, 0);
+        for (int y = 0; y < shot.height(); y += 3) {
+            for (int x = 0; x < shot.width(); x += 3) {
+                if (shot.pixel(x, y) != first)
+                    return true;
+            }
+        }
+        return false;
+    }, ms);
+}
+
+} // namespace ScreenWaits
