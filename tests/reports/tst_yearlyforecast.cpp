@@ -6,6 +6,8 @@
 #include "ShellScene.h"
 #include "YearlyForecastDocument.h"
 #include "YearlyScreenRun.h"
+#include "MouseEvent.h"
+#include "ScreenWaits.h"
 
 #include <QRegularExpression>
 
@@ -155,8 +157,9 @@ void TestYearlyForecast::closeDuringDualities()
     QCOMPARE(detailAtTap, QStringLiteral("Dualities"));
     QCOMPARE(run.host.closes, 1);
     const int posts = run.forecastPosts().size();
-    QTest::qWait(1500);
-    // The duality still awaited changes nothing; nothing more is sent, no document shown.
+    // The duality still awaited comes and changes nothing; nothing more is sent, no document
+    // shown.
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.forecastPosts().size(), posts);
     QVERIFY2(run.forecastPosts().last().contains("dualities"), qPrintable(run.forecastPosts().join("\n")));
     QVERIFY(!run.forecastPosts().join(' ').contains("ref=36"));
@@ -169,15 +172,27 @@ void TestYearlyForecast::closeDuringFade()
     YearlyScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
+    // The last reply's handler makes the document and starts the cover's fade; the close
+    // button is clicked just after it, within that reply's delivery.
+    CoverRecorder replies([&run](const char *part) { return run.cover(part); });
     QPointer<YearlyForecastModule> s = run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return s && !s->IntroString.isEmpty(); }, ProfileScreenRun::kBuildTimeout));
-    QVERIFY(s->cover() && Tween::isTweening(s->cover(), "alpha"));
-    QPointer<WebView> view = s->webView();
-    QVERIFY(run.tapClose());
-    // The fade is stopped and the disposed view is never touched again.
-    QTest::qWait(1500);
-    QVERIFY(!s);
-    QVERIFY(!view);
+    QPointer<Sprite> fading;
+    QPointer<WebView> view;
+    bool closedMidFade = false;
+    replies.then = [&](const QString &) {
+        if (closedMidFade || !s || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
+            return;
+        closedMidFade = true;
+        fading = s->cover();
+        view = s->webView();
+        s->btn_close()->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, ProfileScreenRun::kBuildTimeout));
+    QVERIFY(closedMidFade);
+    // The fade is stopped (its end never runs on the closed screen) and the disposed view and
+    // the screen go.
+    QVERIFY(!fading || !Tween::isTweening(fading));
+    QVERIFY(SceneInput::waitFor([&] { return !s && !view; }));
     run.close();
 }
 
@@ -220,7 +235,7 @@ void TestYearlyForecast::serviceStoppedMidChain()
     QVERIFY(QTest::qWaitFor([&] { return run.cover("detail_txt") == YearlyForecastModule::SERVICE_UNREACHABLE; }, 30000));
     QVERIFY(s->failed());
     const int posts = run.proxy.requests().size();
-    QTest::qWait(800);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), posts);
     QVERIFY(s->cover());
     QVERIFY(!s->documentShown());
