@@ -4,7 +4,8 @@
 // more comes from a screen that no longer listens; the picture writer writes pictures in the
 // order they are asked for, so a probe picture of our own comes out after every picture asked
 // for before it.
-// for before it. And the moments a check or a gallery picture needs: the stage's resize taken,
+// for before it; cached documents are written in the order they are asked for, so a probe write
+// of our own completes after every write asked for before it. And the moments a check or a gallery picture needs: the stage's resize taken,
 // a document painted by the web view.
 //     QVERIFY(ScreenWaits::serviceIdle());
 //     ScreenWaits::PictureProbe probe;
@@ -13,6 +14,7 @@
 #pragma once
 
 #include "CV_Event.h"
+#include "CachedDocument.h"
 #include "ImageSaver.h"
 #include "PhpUtility.h"
 #include "SceneInput.h"
@@ -20,6 +22,7 @@
 #include "WebView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QObject>
@@ -66,6 +69,19 @@ private:
     QObject m_context;
     bool m_done = false;
 };
+
+// Asks for a cached-document write of our own (a file of the storage folder, removed again) and
+// waits for its completion: every write asked for before it has then run or been dropped.
+inline bool documentWritesDone(int ms = 10000)
+{
+    const QString name = QStringLiteral("quiet_probe.html");
+    QObject context;
+    bool done = false;
+    CachedDocument::Write(name, QStringLiteral("<html/>"), &context, [&](bool) { done = true; });
+    const bool ok = SceneInput::waitFor([&] { return done; }, ms);
+    QFile::remove(CachedDocument::Path(name));
+    return ok;
+}
 
 // Resizes the stage and waits for its RESIZE to have been raised with that size (every
 // listener has then laid out for it).
