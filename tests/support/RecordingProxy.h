@@ -42,6 +42,13 @@ public:
     QList<Request> posts(const QString &script) const;
     void clear() { m_requests.clear(); }
 
+    // While held, what the service answers is kept at the relay instead of reaching the
+    // client (a connection the service closes stays open); released, it goes on in order.
+    // A test holds the replies to act while a request is certainly out.
+    void holdReplies();
+    void releaseReplies();
+    bool holding() const { return m_holding; }
+
 signals:
     void requestRecorded();
 
@@ -53,4 +60,6 @@ private:
     QTcpServer m_server;
     int m_target = 0;
     QList<Request> m_requests;
+    bool m_holding = false;
+    QList<QPointer<Link>> m_links;
 };
