@@ -19,6 +19,7 @@
 #include "PhpUtility.h"
 #include "SceneInput.h"
 #include "Stage.h"
+#include "Tween.h"
 #include "WebView.h"
 
 #include <QDir>
@@ -81,6 +82,19 @@ inline bool documentWritesDone(int ms = 10000)
     const bool ok = SceneInput::waitFor([&] { return done; }, ms);
     QFile::remove(CachedDocument::Path(name));
     return ok;
+}
+
+// Once no square of a number-square picker is gliding (a tap takes effect on a settled grid).
+template <class Picker>
+bool pickerSettled(const Picker *picker, int ms = 10000)
+{
+    return SceneInput::waitFor([picker] {
+        for (int i = 0; picker && i < Picker::kSquares; ++i) {
+            if (Tween::isTweening(picker->square(i)))
+                return false;
+        }
+        return true;
+    }, ms);
 }
 
 // Resizes the stage and waits for its RESIZE to have been raised with that size (every

@@ -21,23 +21,12 @@ int shown(Stage *stage, int i)
     return text ? ScenePath::textOf(text).toInt() : -1;
 }
 
-bool settled(LostObjectModule *s)
-{
-    if (!s->picker())
-        return true;
-    for (int i = 0; i < SquarePicker::kSquares; ++i) {
-        if (Tween::isTweening(s->picker()->square(i)))
-            return false;
-    }
-    return true;
-}
-
 // Taps squares (by name) until `picks` picks are made; returns the numbers they showed.
 QList<int> pick(ProfileScreenRun &run, LostObjectModule *s, const QList<int> &squares)
 {
     QList<int> numbers;
     for (int i : squares) {
-        if (!QTest::qWaitFor([s] { return settled(s); }, 3000))
+        if (!ScreenWaits::pickerSettled(s->picker()))
             return {};
         numbers << shown(run.stage.get(), i);
         // The whole grid stands on the stage.
