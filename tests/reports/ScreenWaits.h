@@ -29,6 +29,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
 
 namespace ScreenWaits {
 
@@ -135,6 +138,23 @@ inline bool documentPainted(Stage *stage, WebView *view, const QImage &unlike = 
         }
         return false;
     }, ms);
+}
+
+// Pages the shown document down `pages` times with the keyboard and waits for the page to have
+// moved and the moved document to be painted.
+inline bool pageDown(Stage *stage, WebView *view, int pages, int ms = 20000)
+{
+    QWidget *surface = view ? view->view()->focusProxy() : nullptr;
+    if (!surface)
+        return false;
+    QWebEnginePage *page = view->view()->page();
+    const QPointF from = page->scrollPosition();
+    const QImage before = viewArea(stage, view);
+    view->view()->setFocus();
+    for (int i = 0; i < pages; ++i)
+        QTest::keyClick(surface, Qt::Key_PageDown);
+    return SceneInput::waitFor([&] { return page->scrollPosition() != from; }, ms)
+        && documentPainted(stage, view, before, ms);
 }
 
 } // namespace ScreenWaits
