@@ -36,10 +36,17 @@ void TestProfileFailures::serviceStoppedMidBuild()
     PhpUtility::setPolicy(quick);
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
+    // Stopped within the fourth reply's delivery, with the next request made.
+    bool stopped = false;
+    cover.then = [&](const QString &what) {
+        if (!stopped && what == QLatin1String("reply") && cover.count(what) == 4) {
+            stopped = true;
+            run.service.stop();
+        }
+    };
     ProfileModule *screen = run.open();
-    QVERIFY(QTest::qWaitFor([&] { return cover.count("reply") >= 4; }, ProfileScreenRun::kBuildTimeout));
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.coverText("detail_txt") == ProfileModule::SERVICE_UNREACHABLE; }, 30000));
+    cover.then = nullptr;
     // The cover stays with its message; nothing more is sent and nothing is written.
     QVERIFY(run.coverShown());
     const int posts = run.proxy.requests().size();

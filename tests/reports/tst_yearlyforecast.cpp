@@ -229,9 +229,16 @@ void TestYearlyForecast::serviceStoppedMidChain()
     ProfileScreenRun::quickRetries();
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     run.proxy.clear();
+    // Stopped within the completion that shows the physical transit step.
+    CoverRecorder cover([&run](const char *part) { return run.cover(part); });
+    bool stopped = false;
+    cover.then = [&](const QString &) {
+        if (!stopped && run.cover("detail_txt") == QLatin1String("Physical Transit")) {
+            stopped = true;
+            run.service.stop();
+        }
+    };
     YearlyForecastModule *s = run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return run.cover("detail_txt") == "Physical Transit"; }, 20000));
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.cover("detail_txt") == YearlyForecastModule::SERVICE_UNREACHABLE; }, 30000));
     QVERIFY(s->failed());
     const int posts = run.proxy.requests().size();
