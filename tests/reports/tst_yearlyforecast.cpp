@@ -202,11 +202,20 @@ void TestYearlyForecast::closeAndReopenDuringPersonalTexts()
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     run.proxy.clear();
+    // The service's answer to the first personal text is held at the relay: the close and the
+    // reopening come while it is out, and it arrives once the second screen is waiting.
+    auto holdOnYear4 = QObject::connect(&run.proxy, &RecordingProxy::requestRecorded, &run.proxy, [&] {
+        if (!run.proxy.holding() && run.forecastPosts().contains("app_admin.php personalmonths year=4"))
+            run.proxy.holdReplies();
+    });
     run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return run.forecastPosts().contains("app_admin.php personalmonths year=4"); }, 20000));
+    QVERIFY(SceneInput::waitFor([&] { return run.proxy.holding(); }, 20000));
+    QObject::disconnect(holdOnYear4);
+    QCOMPARE(PhpUtility::pendingRequests(), 1);
     QVERIFY(run.tapClose());
     run.proxy.clear();
     YearlyForecastModule *s = run.openForecast();
+    run.proxy.releaseReplies();
     QVERIFY2(run.waitShown(), qPrintable(run.cover("detail_txt")));
     // The second screen's chain is whole and its own: two years, twelve months, in order.
     QCOMPARE(s->PersonalYearsArray.size(), 2);
@@ -217,7 +226,7 @@ void TestYearlyForecast::closeAndReopenDuringPersonalTexts()
     QCOMPARE(months, QList<double>({7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 6, 7}));
     QCOMPARE(s->IntroString.count("Your Personal Month for"), 24);
     const QStringList posts = run.forecastPosts();
-    QCOMPARE(posts.count("app_admin.php personalmonths year=5"), posts.count("app_admin.php personalmonths year=4"));
+    QVERIFY2(posts.count("app_admin.php personalmonths year=5") == posts.count("app_admin.php personalmonths year=4"), qPrintable(posts.join("\n")));
     QCOMPARE(run.host.closes, 1);
     run.close();
 }
