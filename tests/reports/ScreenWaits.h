@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -97,6 +98,17 @@ bool pickerSettled(const Picker *picker, int ms = 10000)
                 return false;
         }
         return true;
+    }, ms);
+}
+
+// Once no tween runs on `root` or on any object below it (every slide and fade there ended).
+inline bool tweensEnded(QObject *root, int ms = 10000)
+{
+    return SceneInput::waitFor([&] {
+        if (!root || Tween::isTweening(root))
+            return !root;
+        const QList<QObject *> below = root->findChildren<QObject *>();
+        return std::none_of(below.begin(), below.end(), [](QObject *o) { return Tween::isTweening(o); });
     }, ms);
 }
 
