@@ -32,14 +32,11 @@ public:
     ServiceRetryNotice(Line line, QObject *owner);
     ~ServiceRetryNotice() override;
 
-    // The line shows RETRYING in place of its own text.
-    bool retrying() const { return m_retrying; }
-
 private:
     void onAttemptFailed(Event &event);
     void onAnsweredAgain(Event &event);
 
     Line m_line;
-    QString m_own;
+    QString m_own;       // the line's text before RETRYING took its place
     bool m_retrying = false;
 };
