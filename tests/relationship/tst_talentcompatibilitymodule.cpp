@@ -140,6 +140,7 @@ private slots:
     void fivePeopleDocument();
     void closeWhileSaving();
     void serviceGone();
+    void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
 };
 
@@ -404,6 +405,19 @@ void TestTalentCompatibilityModule::closeWhileSaving()
              qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
     QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
+    run.finish();
+}
+
+void TestTalentCompatibilityModule::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    run.openScreen();
+    QVERIFY(run.add(kJohn));
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); },
+        [&run] { QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport"))); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     run.finish();
 }
 

@@ -12,6 +12,7 @@
 #include "NumberSquare.h"
 #include "NumerologyClock.h"
 #include "ProfileScreenRun.h"
+#include "ReadingScreenFrame.h"
 #include "ReadingScreenHost.h"
 #include "ScreenWaits.h"
 #include "SquarePicker.h"
@@ -98,6 +99,7 @@ private slots:
     void pickStoreReadAndReopen();
     void badEarlierReadingAndCloseMidFetch();
     void serviceGoneMidFetch();
+    void coverSaysWhileTheServiceIsRetried();
 };
 
 void TestInnerReflection::pickStoreReadAndReopen()
@@ -286,4 +288,22 @@ void TestInnerReflection::serviceGoneMidFetch()
 }
 
 PROFILE_SCREEN_TEST_MAIN(TestInnerReflection)
+void TestInnerReflection::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QVERIFY(run.account("cleo.retried@example.org"));
+    QVERIFY(run.store("271828182", "2026-03-01"));
+    InnerReflectionModule *s = run.open();
+    QVERIFY(SceneInput::waitForText(run.stage.get(), "03/01/2026", kWait));
+    auto read = [s](const char *part) {
+        const TextField *t = ReadingScreenFrame::Text(s->readingCover(), QString::fromLatin1(part));
+        return t ? t->text() : QString();
+    };
+    const QString why = retriedThenAnswered(
+        run.proxy, read, [&run] { QVERIFY(SceneInput::tapText(run.stage.get(), "03/01/2026")); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.finish();
+}
+
 #include "tst_innerreflection.moc"
