@@ -57,6 +57,11 @@ public:
     static bool waitForText(Stage *stage, const QString &text, int ms = kDefaultWaitMs);
     // Once no visible node matches `path`.
     static bool waitGone(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
+    // Whether the part is at rest: no tween runs (or waits out its delay) on it, on what holds
+    // it or on anything inside it, so its fades and slides have ended.
+    static bool isStill(const DisplayObject *part);
+    // The part once it is visible and at rest, or null after `ms`.
+    static DisplayObject *waitStill(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
     // Spins the event loop for `ms`; false when the application quit meanwhile.
     static bool spin(int ms);
 };
