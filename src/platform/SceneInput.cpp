@@ -282,3 +282,13 @@ DisplayObject *SceneInput::waitStill(Stage *stage, const QString &path, int ms)
     waitFor([&] { return (found = ScenePath::find(stage, path)) != nullptr && isStill(found); }, ms);
     return found && isStill(found) ? found : nullptr;
 }
+
+bool SceneInput::waitFrames(Stage *stage, int frames, int ms)
+{
+    if (!stage)
+        return false;
+    QObject listening;
+    int seen = 0;
+    stage->addEventListener(Stage::ENTER_FRAME, &listening, [&seen](Event &) { ++seen; });
+    return waitFor([&] { return seen >= frames; }, ms, 1);
+}

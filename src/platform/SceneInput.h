@@ -62,6 +62,9 @@ public:
     static bool isStill(const DisplayObject *part);
     // The part once it is visible and at rest, or null after `ms`.
     static DisplayObject *waitStill(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
+    // Once the stage has raised `frames` more frames (ENTER_FRAME): whatever runs per frame has
+    // had that many chances to act.
+    static bool waitFrames(Stage *stage, int frames, int ms = kDefaultWaitMs);
     // Spins the event loop for `ms`; false when the application quit meanwhile.
     static bool spin(int ms);
 };

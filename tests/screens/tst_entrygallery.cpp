@@ -64,7 +64,7 @@ private slots:
         QVERIFY(bar && bar->isVisible());
         QVERIFY(SceneInput::swipe(run.stage.get(), QStringLiteral("Eula_Popup/scroller/scroller"), 0, h));
         QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt > 0; }));
-        QTest::qWait(800);
+        QVERIFY(SceneInput::waitStill(run.stage.get(), QStringLiteral("Eula_Popup"))); // the text's slide ended
         shot(run, QStringLiteral("eula_end"));
 
         QVERIFY(run.tapText(QStringLiteral("I ACCEPT")));

@@ -32,7 +32,7 @@ bool savePicture(Stage *stage, const QString &name)
 {
     const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/account");
     QDir().mkpath(dir);
-    SceneInput::spin(50);
+    // The grab draws the scene as it stands now.
     return stage->viewport()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
