@@ -6,6 +6,8 @@
 #include "HeaderMenu.h"
 #include "ShellScene.h"
 
+#include "AnimationClock.h"
+
 #include <QtTest>
 
 using namespace ShellFixture;
@@ -120,14 +122,21 @@ private slots:
 
         // The button opens the menu before the forecast is in; a second press while it slides
         // down restarts the slide down; a press while open slides it up.
-        QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
-        QVERIFY(SceneInput::spin(150));
-        QVERIFY(Tween::isTweening(menu, "y"));
-        const qreal partWay = menu->y();
-        QVERIFY(partWay > header->parkedY() && partWay < header->dropY());
-        QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
-        QVERIFY(SceneInput::spin(50));
-        QVERIFY(menu->y() >= partWay);
+        // The slides run on a test-held clock: "150 ms into the slide" is exactly that.
+        {
+            AnimationClock clock;
+            QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
+            QVERIFY(AnimationClock::waitUntilRunning(menu));
+            clock.advance(150);
+            QVERIFY(Tween::isTweening(menu, "y"));
+            const qreal partWay = menu->y();
+            QVERIFY(partWay > header->parkedY() && partWay < header->dropY());
+            QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
+            QVERIFY(AnimationClock::waitUntilRunning(menu));
+            clock.advance(50);
+            QVERIFY(Tween::isTweening(menu, "y"));
+            QVERIFY(menu->y() >= partWay);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 8000);
         QCOMPARE(menu->y(), header->dropY());
 

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(mod->loader()->path(), QStringLiteral("images/forecast_img/7-5.jpg"));
         QVERIFY(SceneInput::waitFor([mod] { return mod->loader()->picture() != nullptr; }, 5000));
 
-        QVERIFY(SceneInput::spin(700)); // the home tab's fade-in
+        QVERIFY(SceneInput::waitStill(s.stage.get(), QStringLiteral("DailyInterface"))); // its fade-in ended
         const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
         QCOMPARE(outsideStage(s), QStringList());
         QCOMPARE(ScenePath::overlappingButtons(s.stage.get(), s.mainInterface()->dailyInterface()), QStringList());
@@ -113,7 +113,7 @@ private slots:
 
         QVERIFY(tapObject(s.stage.get(), mod->part(QStringLiteral("header/btn_calendar"))));
         QVERIFY(mod->calendarOpen());
-        QVERIFY(SceneInput::spin(100));
+        QVERIFY(SceneInput::waitStill(s.stage.get(), QStringLiteral("DailyInterface")));
         QCOMPARE(outsideStage(s), QStringList());
         QVERIFY(s.stage->grab().toImage().save(homeGallery(QStringLiteral("shell_calendar_%1.png").arg(size))));
     }

@@ -6,6 +6,8 @@
 #include "AppDescriptor.h"
 #include "DropMenu.h"
 #include "ShellScene.h"
+
+#include "AnimationClock.h"
 #include "Sfx_tap.h"
 
 #include <QtTest>
@@ -181,14 +183,22 @@ private slots:
         // one gone at once; the home tab fades out over 0.6 s, the list in over 1 s.
         QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
         QTRY_VERIFY(s.header()->menuOpen() && !Tween::isTweening(s.header()->dropMenu()));
-        QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
-        QPointer<DisplayObject> list = mi->CurrInterface();
-        QVERIFY(list);
-        QCOMPARE(list->y(), mi->H_Height());
-        QVERIFY(SceneInput::spin(300));
-        QVERIFY(home->alpha() < 1); // fading out
-        QVERIFY(list->alpha() > 0); // fading in
-        QTRY_VERIFY_WITH_TIMEOUT(home->parentObject() != mi, 1000); // removed at the end of its fade
+        QPointer<DisplayObject> list;
+        {
+            // 300 ms into both fades, on a test-held clock.
+            AnimationClock clock;
+            QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
+            list = mi->CurrInterface();
+            QVERIFY(list);
+            QCOMPARE(list->y(), mi->H_Height());
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            QVERIFY(AnimationClock::waitUntilRunning(list));
+            clock.advance(300);
+            QVERIFY(home->alpha() < 1 && home->alpha() > 0); // fading out
+            QVERIFY(list->alpha() > 0 && list->alpha() < 1); // fading in
+            QCOMPARE(home->parentObject(), mi);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(home->parentObject() != mi, 10000); // removed at the end of its fade
         QVERIFY(!home->isVisible());
         QTRY_COMPARE(list->alpha(), 1.0);
         QVERIFY(s.chooseRow("About"));
@@ -205,10 +215,20 @@ private slots:
         QTRY_COMPARE(blog->alpha(), 1.0);
         QVERIFY(s.chooseRow("Daily Forecast"));
         QTRY_COMPARE(home->alpha(), 1.0);
-        mi->ShowBlog();   // no finger reaches the menu twice within 0.6 s: the operations
-        QVERIFY(SceneInput::spin(200));
-        mi->ShowDaily();  // that the rows call, one right after the other
-        QVERIFY(SceneInput::spin(900));
+        {
+            // No finger reaches the menu twice within 0.6 s: the operations that the rows
+            // call, one 200 ms after the other on a test-held clock.
+            AnimationClock clock;
+            mi->ShowBlog();
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            clock.advance(200);
+            QVERIFY(home->alpha() < 1); // fading out
+            mi->ShowDaily();
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            clock.advance(1000);
+            QVERIFY(!Tween::isTweening(home));
+        }
+        QTRY_VERIFY(!ScenePath::find(s.stage.get(), "BlogModule"));
         QCOMPARE(home->parentObject(), mi);
         QCOMPARE(home->alpha(), 1.0);
         QVERIFY(ScenePath::find(s.stage.get(), "DailyInterface"));

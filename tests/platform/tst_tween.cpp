@@ -3,6 +3,7 @@
 // nor timers outlive the object they belong to. Cases act on the tweens' own state and end
 // actions: a tween is "under way" once its value has moved, "over" once its object is gone,
 // and "past its time" once a sentinel tween of the same length, begun after it, has ended.
+#include "AnimationClock.h"
 #include "OneShotTimer.h"
 #include "Sprite.h"
 #include "Tween.h"
@@ -27,6 +28,34 @@ private slots:
         // Once the tween itself is gone nothing is left that could run the action again.
         QTRY_VERIFY(t.isNull());
         QCOMPARE(done, 1);
+    }
+
+    void aTweenIsAsFarAlongAsItsClock()
+    {
+        // One tween already under way on the real clock when the test's clock takes over.
+        Sprite earlier;
+        Tween::to(&earlier, "x", 1000, 100000);
+        QTRY_VERIFY(earlier.x() > 0);
+        AnimationClock clock;
+        Sprite s;
+        bool done = false;
+        Tween::to(&s, "x", 100, 200)->setEasing(QEasingCurve::Linear)->onComplete([&] { done = true; });
+        QVERIFY(AnimationClock::waitUntilRunning(&s));
+        QCOMPARE(s.x(), 0.0);
+        clock.advance(50);
+        QCOMPARE(s.x(), 25.0);
+        clock.advance(100);
+        QCOMPARE(s.x(), 75.0);
+        QVERIFY(!done);
+        clock.advance(50);
+        QCOMPARE(s.x(), 100.0);
+        QVERIFY(done);
+
+        // A second run of the clock starts afresh.
+        Tween::to(&s, "x", 0, 100)->setEasing(QEasingCurve::Linear);
+        QVERIFY(AnimationClock::waitUntilRunning(&s));
+        clock.advance(40);
+        QCOMPARE(s.x(), 60.0);
     }
 
     void eachDisplayPropertyCanBeTweened_data()
