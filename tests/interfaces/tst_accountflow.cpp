@@ -62,7 +62,7 @@ private slots:
         QVERIFY(!ScenePath::find(stage, "SelectUser_Screen/btn_cancel"));
         const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + "/gallery/account";
         QDir().mkpath(dir);
-        SceneInput::spin(1200); // the list's fade-in
+        QVERIFY(SceneInput::waitStill(stage, "SelectUser_Screen")); // its fade-in ended
         QVERIFY(stage->viewport()->grab().save(dir + "/flow_list_after_delete_1080x1920.png"));
 
         // The last person deleted: the wizard.

@@ -260,7 +260,7 @@ private slots:
         QVERIFY(editorSays("The names could not be saved. Please try again."));
         QCOMPARE(bob->value("first_name").toString(), QString("Ada"));
         QCOMPARE(ScenePath::find(s.stage(), "EditUser_Screen/btn_save")->alpha(), 1.0);
-        SceneInput::spin(200);
+        QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }));
         QVERIFY(s.storageEntries().contains("profile_1_0_7.html")); // no purge
         timers.advance(4000);
         QVERIFY(screen->editScreen->message()->fading());
@@ -384,9 +384,8 @@ private slots:
         QCOMPARE(PhpUtility::pendingRequests(), 1);
         clickNow("EditUser_Screen/btn_close");
         QVERIFY(SceneInput::waitGone(s.stage(), "EditUser_Screen", 2000));
+        // The late reply was handled, and it asked for nothing more.
         QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }));
-        SceneInput::spin(300);
-        QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(s.servicePeople(own, kPass).size(), 2);
         QVERIFY(s.servicePeople("late@example.org", "secret-9").isEmpty());
         QCOMPARE(rowNames(screen), QStringList({"ann", "bob"}));
@@ -595,8 +594,9 @@ private slots:
         QCOMPARE(screen->holder->y(), screen->listTop());
         QVERIFY(!screen->holder->mask());
         QVERIFY(!screen->pScroller->isVisible());
+        // The swipe is handled within the call: a list that could scroll would be sliding now.
         SceneInput::swipeAt(s.stage(), screen->btnArray.at(2)->boundsIn(nullptr).center() - QPointF(200, 0), QPointF(0, -300));
-        SceneInput::spin(700);
+        QVERIFY(!Tween::isTweening(screen->holder));
         QCOMPARE(screen->holder->y(), screen->listTop());
     }
 

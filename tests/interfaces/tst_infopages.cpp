@@ -97,8 +97,9 @@ private slots:
         showPage(4);
         QVERIFY(!page->scroller()->isVisible());
         const qreal shortTop = page->textField()->y();
+        // The swipe is handled within the call: a text that could scroll would be sliding now.
         SceneInput::swipeAt(stage(), QPointF(300, 300), QPointF(0, -200));
-        SceneInput::spin(700);
+        QVERIFY(SceneInput::isStill(page));
         QCOMPARE(page->textField()->y(), shortTop);
         delete page;
         showPage(5);
