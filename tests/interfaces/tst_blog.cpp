@@ -144,7 +144,7 @@ private slots:
         const qreal top = blog->content()->y();
         QCOMPARE(top, blog->HH);
         SceneInput::swipeAt(stage(), QPointF(400, 500), QPointF(0, -300));
-        QVERIFY(SceneInput::waitFor([&] { return blog->content()->y() < top - 20; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return blog->content()->y() < top - 20; }));
         // The next post opens at its top.
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
         QCOMPARE(shownTitle(), QStringLiteral("Short"));

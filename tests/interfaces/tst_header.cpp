@@ -197,7 +197,7 @@ private slots:
         // and the row can be chosen again. (The about tab is built; a maker that makes nothing
         // stands for a screen that is not.)
         QVERIFY(s.chooseRow("Reports & Charts"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::About, [] { return ScreenHandle(); });
         for (int time = 1; time <= 2; ++time) {
             QVERIFY(s.chooseRow("About"));
@@ -210,14 +210,14 @@ private slots:
         // Account settings open above the header; their close returns to the home tab with
         // "Daily Forecast" highlighted.
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule"));
         QVERIFY(s.chooseRow("Account"));
         DisplayObject *account = SceneInput::waitForPart(s.stage.get(), "AccountInterface");
         QVERIFY(account);
         QVERIFY(s.main->childIndex(account) > s.main->childIndex(s.header()));
         QVERIFY(SceneInput::tap(s.stage.get(), "AccountInterface/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface", 8000));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface"));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface"));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "BlogModule"));
         QCOMPARE(menu->SELECTED, 0);
     }

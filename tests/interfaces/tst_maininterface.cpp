@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(s.header()->dropMenu()->SELECTED, 4);
         mi->onShowDiamondChart();
         QVERIFY(SceneInput::tap(s.stage.get(), "DiamondModule/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule"));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 2);
     }
 
@@ -122,14 +122,14 @@ private slots:
         QCOMPARE(s.main->childIndex(page), s.main->numChildren() - 1);
         QCOMPARE(mi->pageModule(), page);
         QVERIFY(SceneInput::tap(s.stage.get(), "PageModule3/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3"));
         QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
         QVERIFY(!mi->pageModule());
 
         // The built-in page screen is the real information page.
         MainInterfaceScreens::setPageMaker({});
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Page_Module", 2000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Page_Module"));
         QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
     }
 
@@ -162,11 +162,11 @@ private slots:
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface"));
         QVERIFY(!ScenePath::find(s.stage.get(), "ReadingsInterface"));
         QVERIFY(next->blogWanted());
         StandInHomeTab::releaseAll();
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule"));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "DailyInterface"));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 1);
     }

@@ -107,13 +107,13 @@ private slots:
     {
         openTab();
         QVERIFY(flickAt(rowCentre(3), -600, 4));
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), -tab->SLIDE_LENGTH);
         // The last row's bottom meets the area's bottom.
         DisplayObject *last = tab->rows().last();
         QVERIFY(qAbs(tab->list()->y() + last->y() + last->height() - GlobalVarContainer::INTERFACE_HEIGHT) < 0.5);
         QVERIFY(flickAt(QPointF(540, 900), 700, 4));
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), 0.0);
         QVERIFY(!carouselShown());
     }

@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!wizard->message()->fading());
         clock.advance(1);
         QVERIFY(wizard->message()->fading());
-        QVERIFY(SceneInput::waitFor([&] { return desc->alpha() == 0; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return desc->alpha() == 0; }));
         QCOMPARE(added, 0);
         QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 0);
     }

@@ -305,7 +305,7 @@ private slots:
         QVERIFY(run.tapText(QStringLiteral("zoe")));
         QVERIFY(run.waitText(QStringLiteral("ZOE LANE")));
         QVERIFY(run.waitText(QStringLiteral("JANUARY 09, 1988")));
-        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen")));
         QTRY_VERIFY(!run.main->cover()->isVisible());
 
         // "Switch/Add User": the list with Cancel at the top-left corner; Cancel goes back to

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("max")); }));
         QVERIFY(run.tapText(QStringLiteral("max")));
         QVERIFY(run.waitText(QStringLiteral("MAXIMILIANA THEODORA WOLKENSTEIN-RHEINFELDERN")));
-        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen")));
         QTRY_VERIFY(!run.main->cover()->isVisible());
         shot(run, QStringLiteral("person"));
         // The long name shrinks into the room left of the date.

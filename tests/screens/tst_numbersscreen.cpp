@@ -187,7 +187,7 @@ private slots:
         QVERIFY2(ScenePath::overlappingButtons(&stage, bar).isEmpty(), qPrintable(ScenePath::overlappingButtons(&stage, bar).join(", ")));
         QVERIFY(savePicture(&stage, QStringLiteral("loginpanel_%1x%2").arg(w).arg(h)));
         QVERIFY(SceneInput::tapText(&stage, "SWITCH USER"));
-        QVERIFY(SceneInput::waitForPart(&stage, "SelectUser_Screen", 5000));
+        QVERIFY(SceneInput::waitForPart(&stage, "SelectUser_Screen"));
         QVERIFY(!bar->switchButton()->buttonMode() && !bar->logoutButton()->buttonMode());
         delete main;
     }
