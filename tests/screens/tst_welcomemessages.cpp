@@ -8,6 +8,7 @@
 #include "GlobalVarContainer.h"
 #include "MemoryKeyStore.h"
 #include "PhpUtility.h"
+#include "ReservedPort.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
 #include "ServiceProcess.h"
@@ -232,13 +233,14 @@ private slots:
         QFETCH(bool, accepted);
 
         ForeignPage foreign;
+        ReservedPort down;
         if (service == QLatin1String("real"))
             m_service.useForClient();
         else if (service == QLatin1String("foreign"))
             qputenv("CORVANE_SERVICE_BASE_ADDRESS", foreign.base().toUtf8());
         else
             qputenv("CORVANE_SERVICE_BASE_ADDRESS",
-                    QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()).toUtf8());
+                    QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()).toUtf8());
         Settings::reload();
         PhpUtility::ReadSettings();
 
