@@ -7,9 +7,12 @@
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "Main.h"
+#include "ReservedPort.h"
+#include "Settings.h"
 #include "Stage.h"
 #include "TextField.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -28,7 +31,25 @@ class TestMain : public QObject
 {
     Q_OBJECT
 
+    // A storage folder and service addresses of this run's own: nothing of the machine's user,
+    // nor of a run beside it, reaches these starts.
+    QTemporaryDir m_storage;
+    ReservedPort m_down;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_storage.isValid());
+        QVERIFY(m_down.port() > 0);
+        const QByteArray base = QStringLiteral("http://127.0.0.1:%1/").arg(m_down.port()).toUtf8();
+        qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
+        qputenv("CORVANE_STORAGE_DIR", m_storage.path().toUtf8());
+        qputenv("CORVANE_SERVICE_BASE_ADDRESS", base + "admin/");
+        qputenv("CORVANE_ANALYTICS_COLLECTOR", base + "collect");
+        qputenv("CORVANE_PROBE_ADDRESS", base + "admin/");
+        Settings::reload();
+    }
+
     void init()
     {
         GlobalVarContainer::Reset();
