@@ -279,8 +279,11 @@ bool SceneInput::isStill(const DisplayObject *part)
 DisplayObject *SceneInput::waitStill(Stage *stage, const QString &path, int ms)
 {
     DisplayObject *found = nullptr;
-    waitFor([&] { return (found = ScenePath::find(stage, path)) != nullptr && isStill(found); }, ms);
-    return found && isStill(found) ? found : nullptr;
+    const auto still = [&] {
+        return (found = ScenePath::find(stage, path)) != nullptr && isStill(found)
+               && !stage->hasEventListener(Stage::ENTER_FRAME);
+    };
+    return waitFor(still, ms) ? found : nullptr;
 }
 
 bool SceneInput::waitFrames(Stage *stage, int frames, int ms)

@@ -60,7 +60,8 @@ public:
     // Whether the part is at rest: no tween runs (or waits out its delay) on it, on what holds
     // it or on anything inside it, so its fades and slides have ended.
     static bool isStill(const DisplayObject *part);
-    // The part once it is visible and at rest, or null after `ms`.
+    // The part once it is visible and at rest, and nothing moves frame by frame on the stage
+    // (a drag, a flick's coast: whatever listens for ENTER_FRAME); null after `ms`.
     static DisplayObject *waitStill(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
     // Once the stage has raised `frames` more frames (ENTER_FRAME): whatever runs per frame has
     // had that many chances to act.

@@ -118,6 +118,16 @@ private slots:
         QVERIFY(labelDone);
         QCOMPARE(screen->alpha(), 1.0);
 
+        // Work done frame by frame (a coasting list) holds it as well, until it stops.
+        QObject coasting;
+        int frames = 0;
+        m_stage->addEventListener(Stage::ENTER_FRAME, &coasting, [&](Event &) {
+            if (++frames == 5)
+                m_stage->removeEventListener(Stage::ENTER_FRAME, &coasting);
+        });
+        QCOMPARE(runScript(QStringLiteral("wait-still Form_Screen/btn_save 20000"), &error), 0);
+        QCOMPARE(frames, 5);
+
         // A slide that does not end within the time fails the line.
         Tween::to(m_button, "y", 260, 60000);
         QCOMPARE(runScript(QStringLiteral("\nwait-still btn_save 60"), &error), 1);
