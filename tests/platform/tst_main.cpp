@@ -7,6 +7,7 @@
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "Main.h"
+#include "MemoryKeyStore.h"
 #include "ReservedPort.h"
 #include "Settings.h"
 #include "Stage.h"
@@ -35,6 +36,7 @@ class TestMain : public QObject
     // nor of a run beside it, reaches these starts.
     QTemporaryDir m_storage;
     ReservedPort m_down;
+    MemoryKeyStore m_keys; // not the machine's protected store
 
 private slots:
     void initTestCase()
@@ -60,6 +62,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         QCoreApplication::processEvents();
         QVERIFY(!main->initialised());
         QCOMPARE(GlobalVarContainer::ScreenW, 0.0);
@@ -140,6 +143,7 @@ private slots:
         QFETCH(bool, large);
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(400, height);
         stage.show();
         QTRY_VERIFY(main->initialised());
@@ -151,6 +155,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(400, 1000);
         stage.show();
         QTRY_VERIFY(main->initialised());
@@ -168,6 +173,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(600, 800);
         stage.show();
         QTRY_VERIFY(main->initialised());

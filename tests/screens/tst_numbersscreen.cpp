@@ -4,6 +4,7 @@
 // login bar on a fixed clock, with pictures at a phone and a desktop size.
 #include "LoginPanel.h"
 #include "Main.h"
+#include "MemoryKeyStore.h"
 #include "NumbersScreen.h"
 #include "ScreenTestStage.h"
 #include "TextField.h"
@@ -141,7 +142,9 @@ private slots:
         service.useForClient();
         Stage stage;
         stage.resize(w, h);
+        MemoryKeyStore keys; // not the machine's protected store
         auto *main = new Main(&stage);
+        main->setKeyStore(&keys);
         stage.show();
         // Once the start-up has reached its first screen (a fresh storage: the licence agreement),
         // nothing else comes up over the summary.
