@@ -95,10 +95,14 @@ private slots:
         LocalHttpServer good;
         QVERIFY(good.listen());
         ChangeListener changes;
-        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 200);
+        // Answers are waited for as long as a loaded machine may need ...
+        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 10000);
         QTRY_COMPARE(changes.states, QList<bool>{true});
-        good.silent = true; // accepts, never answers: each probe runs out of time
+        // ... while a server that accepts and never answers runs each probe out of its time.
+        good.silent = true;
+        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 200);
         QTRY_COMPARE(changes.states, QList<bool>({true, false}));
+        QVERIFY(!InternetMonitor::NET_AVAILABLE);
     }
 
     void aBadAddressDoesNotStart()
