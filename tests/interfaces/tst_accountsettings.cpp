@@ -579,7 +579,8 @@ private slots:
         const QPointF from = screen->btnArray.at(5)->boundsIn(nullptr).center() - QPointF(200, 0);
         SceneInput::swipeAt(s.stage(), from, QPointF(0, -600));
         QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(screen->holder, "y") && screen->pScroller->ScrollAmnt > 0; }));
-        QCOMPARE(screen->listTop() - screen->holder->y(), screen->pScroller->ScrollAmnt);
+        // (Where a drag ends depends on the frames it took; the rows follow it to a rounding.)
+        QVERIFY(qAbs(screen->listTop() - screen->holder->y() - screen->pScroller->ScrollAmnt) < 1e-6);
         QVERIFY(s.shot("settings_scrolled_1080x1920"));
         while (screen->SCROLLING) {
             const int before = screen->btnArray.size();

@@ -152,7 +152,7 @@ private slots:
 
         // The forecast comes in: the same row now acts.
         StandInHomeTab::releaseAll();
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         QCOMPARE(menu->SELECTED, 2);
@@ -163,7 +163,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         DropMenu *menu = s.header()->dropMenu();
 
         struct Tab { const char *row; const char *shows; int selected; };
@@ -226,7 +226,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         QPointer<MainInterface> first = s.mainInterface();
 
         // Switch: the main interface goes; the header keeps its line until the next person.

@@ -207,7 +207,7 @@ private slots:
                 QCoreApplication::sendEvent(s.stage()->viewport(), &e);
                 QCOMPARE(list->scroller()->ScrollAmnt > 0, list->style().wheel);
                 QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(list->holderObject(), "y"); }));
-                QCOMPARE(list->holderObject()->y(), list->listStart() - list->scroller()->ScrollAmnt);
+                QVERIFY(qAbs(list->holderObject()->y() - (list->listStart() - list->scroller()->ScrollAmnt)) < 1e-6);
             }
             s.t.close();
         }

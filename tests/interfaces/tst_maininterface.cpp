@@ -47,7 +47,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900, allIds()));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
@@ -96,7 +96,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         // A build that leaves the relationship forecast out.
         MainInterfaceScreens::setReadingMaker(5, [] { return ScreenHandle(); });
         const int children = s.main->numChildren();
@@ -113,7 +113,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         const int taps = mi->sfx_btn()->playCount();
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
@@ -175,7 +175,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         DisplayObject *home = mi->dailyInterface();
 

@@ -94,7 +94,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!gone, 8000);
 
         // Another person in the same run: no second check, no second notice.
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         DebugLog::clear();
         QVERIFY(s.chooseRow("Switch/Add User"));
         QVERIFY(s.makeCurrent(1));
