@@ -6,6 +6,8 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <iostream>
+
 namespace {
 int loopCount(const ServiceOptions &o)
 {
@@ -40,7 +42,18 @@ void HttpFront::runLoops()
         m_threads.emplace_back([io = loop.get()] {
             ThreadRole::allow(0); // the network threads only read
             auto work = boost::asio::make_work_guard(*io);
-            io->run();
+            // Every connection catches what goes wrong in it; should anything still come out
+            // of a handler, the loop goes on serving the others.
+            for (;;) {
+                try {
+                    io->run();
+                    return;
+                } catch (const std::exception &e) {
+                    std::cerr << "corvane-service: network loop: " << e.what() << "\n";
+                } catch (...) {
+                    std::cerr << "corvane-service: network loop: unknown error\n";
+                }
+            }
         });
     }
 }

@@ -3,6 +3,7 @@
 // threads, the connection counts and the list of open connections (so a stop reaches each).
 #pragma once
 
+#include "AddressCounts.h"
 #include "ServiceOptions.h"
 #include "WorkerPool.h"
 #include "WriteBatcher.h"
@@ -32,6 +33,8 @@ struct HttpFront
     std::atomic<int> open{0}; // connections served
     std::atomic<int> refusing{0}; // connections beyond the cap, being told so
     std::atomic<bool> stopping{false};
+    AddressCounts connectionsOf; // open connections of each peer address
+    AddressCounts hashJobsOf; // requests of each client address waiting for or in the hashing threads
 
     // The loop for the next connection (in turn).
     boost::asio::io_context &nextLoop();

@@ -105,15 +105,24 @@ public:
 private:
     void admit(tcp::socket socket)
     {
-        const int cap = m_front.options.maxConnections;
-        if (cap <= 0 || m_front.open.load() < cap) {
+        using Admission = HttpSession::Admission;
+        const ServiceOptions &o = m_front.options;
+        const int cap = o.maxConnections;
+        // The trusted proxy speaks for many clients: its connections count under the cap only.
+        const std::string address = HttpSession::addressOf(socket);
+        Admission admission = Admission::Busy;
+        if (cap <= 0 || m_front.open.load() < cap)
+            admission = m_front.connectionsOf.take(address, address == o.trustedProxy ? 0 : o.connectionsPerAddress)
+                            ? Admission::Serve
+                            : Admission::AddressFull;
+        if (admission == Admission::Serve) {
             ++m_front.open;
-            std::make_shared<HttpSession>(std::move(socket), m_front, false)->start();
         } else if (m_front.refusing.load() < kMaxRefusing) {
             ++m_front.refusing;
-            std::make_shared<HttpSession>(std::move(socket), m_front, true)->start();
+        } else {
+            return; // the socket closes here: even the refusals are at their limit
         }
-        // else the socket closes here: even the "busy" answers are at their limit.
+        std::make_shared<HttpSession>(std::move(socket), m_front, admission)->start();
     }
 
     HttpFront &m_front;
