@@ -69,6 +69,26 @@ void HttpFront::stopLoops()
     m_threads.clear();
 }
 
+void HttpFront::admit(boost::asio::ip::tcp::socket socket)
+{
+    using Admission = HttpSession::Admission;
+    const int cap = options.maxConnections;
+    // The trusted proxy speaks for many clients: its connections count under the cap only.
+    const std::string address = HttpSession::addressOf(socket);
+    Admission admission = Admission::Busy;
+    if (cap <= 0 || open.load() < cap)
+        admission = connectionsOf.take(address, address == options.trustedProxy ? 0 : options.connectionsPerAddress)
+                        ? Admission::Serve
+                        : Admission::AddressFull;
+    if (admission == Admission::Serve)
+        ++open;
+    else if (refusing.load() < kMaxRefusing)
+        ++refusing;
+    else
+        return; // the socket closes here: even the refusals are at their limit
+    std::make_shared<HttpSession>(std::move(socket), *this, admission)->start();
+}
+
 void HttpFront::add(const std::shared_ptr<HttpSession> &session)
 {
     std::lock_guard<std::mutex> guard(m_mutex);

@@ -9,6 +9,7 @@
 #include "WriteBatcher.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
 #include <memory>
@@ -22,6 +23,10 @@ class Service;
 
 struct HttpFront
 {
+    // Connections beyond the cap (or their address's share) that are told so at the same time;
+    // more are closed at once.
+    static constexpr int kMaxRefusing = 256;
+
     HttpFront(const ServiceOptions &o, Service &s);
     ~HttpFront();
 
@@ -41,6 +46,9 @@ struct HttpFront
     void runLoops();
     void stopLoops();
 
+    // Serves a new connection on the loop its socket belongs to, or tells it "busy" (beyond the
+    // cap) or "too many" (beyond its address's share) and closes it.
+    void admit(boost::asio::ip::tcp::socket socket);
     void add(const std::shared_ptr<HttpSession> &session);
     void remove(HttpSession *session);
     // Asks every connection to close: idle ones at once, busy ones after their answer.
