@@ -297,17 +297,13 @@ void HttpSession::dispatch()
     auto job = std::make_shared<Job>(Job{std::string(req.method_string()), std::string(req.target()),
                                          std::move(req.body()), clientOf(req), fromThisMachine(req)});
     m_parser.reset();
-    run(job, false, true);
+    run(job);
 }
 
-void HttpSession::run(const std::shared_ptr<Job> &job, bool again, bool onLoop)
+void HttpSession::run(const std::shared_ptr<Job> &job)
 {
     try {
-        HttpAnswer a = HttpRoutes::answer(m_front.service, *job, again);
-        if (onLoop)
-            write(std::move(a), !m_keepAlive);
-        else
-            answered(std::move(a));
+        write(HttpRoutes::answer(m_front.service, *job, false), !m_keepAlive);
     } catch (const ThreadRole::Deferred &d) {
         handOn(job, d.need);
     }
@@ -342,11 +338,26 @@ void HttpSession::hash(const std::shared_ptr<Job> &job)
     net::post(m_stream.get_executor(), [self, request = m_requests] { self->watchForClose(request); });
     net::post(m_front.hashers.executor(), [self, job] {
         // A client that has gone is not worth an Argon2id run.
-        if (self->m_gone)
-            net::post(self->m_stream.get_executor(), [self] { self->closeNow(); });
-        else
-            self->guarded([&] { self->run(job, true, false); });
+        if (self->m_gone) {
+            self->m_front.hashJobsOf.give(job->client);
+            return net::post(self->m_stream.get_executor(), [self] { self->closeNow(); });
+        }
+        std::optional<HttpAnswer> answer;
+        int need = 0;
+        self->guarded([&] {
+            try {
+                answer = HttpRoutes::answer(self->m_front.service, *job, true);
+            } catch (const ThreadRole::Deferred &d) {
+                need = d.need;
+            }
+        });
+        // The job leaves its address's share before its answer goes, so the client's next
+        // request finds it free.
         self->m_front.hashJobsOf.give(job->client);
+        if (answer)
+            self->answered(std::move(*answer));
+        else if (need)
+            self->handOn(job, need);
     });
 }
 

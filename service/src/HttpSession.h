@@ -61,10 +61,12 @@ private:
     bool fromThisMachine(const Parser::value_type &request) const;
     using Job = HttpRoutes::Incoming;
     void dispatch();
-    // Answers on the calling thread, or hands the job on to the threads that may do what it needs.
-    void run(const std::shared_ptr<Job> &job, bool again, bool onLoop);
+    // Answers on the loop, or hands the job on to the threads that may do what it needs.
+    void run(const std::shared_ptr<Job> &job);
     void handOn(const std::shared_ptr<Job> &job, int need);
+    // Queues the job for the hashing threads, within its client address's share.
     void hash(const std::shared_ptr<Job> &job);
+    // Notes when the client closes while request number `request` waits.
     void watchForClose(unsigned request);
     void answered(HttpAnswer answer);
     void write(HttpAnswer answer, bool close);

@@ -298,9 +298,16 @@ private slots:
         QCOMPARE(holdFrom("127.0.0.3").status, 200);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(holdFrom("127.0.0.5").status, 200);
-        // Once one of its connections closes, the address may open another.
+        // Once one of its connections closes, the address may open another (once the service
+        // has seen the close), and then holds its share again.
         held.front().reset();
-        QTRY_COMPARE_WITH_TIMEOUT(postFrom(svc.port(), "127.0.0.2", kApp, kFreeAddress).status, 200, 5000);
+        bool served = false;
+        auto another = [&] {
+            served = served || holdFrom("127.0.0.2").status == 200;
+            return served;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(another(), 5000);
+        QCOMPARE(postFrom(svc.port(), "127.0.0.2", kApp, kFreeAddress).status, 429);
     }
 
     void loginLimitHoldsForLoginsThatComeAtOnce()
