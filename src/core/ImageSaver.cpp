@@ -217,6 +217,12 @@ int ImageSaver::pendingPictures()
     return pool ? pool->pending() : 0;
 }
 
+void ImageSaver::waitForWorkers()
+{
+    if (PicturePool *pool = writerState().pool)
+        pool->waitForWorkers();
+}
+
 bool ImageSaver::lastSaveSucceeded()
 {
     return writer().lastOk;

@@ -34,6 +34,9 @@ public:
     static void cancel(const QObject *requester);
     // Pictures given whose SAVE_COMPLETE has not been raised yet.
     static int pendingPictures();
+    // Blocks until the workers are idle: every picture given has been encoded and written,
+    // or dropped with its temporary file removed. For tests and the end of the application.
+    static void waitForWorkers();
 
     // Whether the picture whose SAVE_COMPLETE was raised last was written; when not, the
     // reason is in the debug log and the caller goes on without the picture.

@@ -43,6 +43,14 @@ bool replaceFile(const QString &from, const QString &to)
 PicturePool::PicturePool(Finished finished, QObject *parent) : QObject(parent), m_finished(std::move(finished))
 {
     m_threads.setMaxThreadCount(workerCount());
+    // A timer, not a posted call: one picture is finished per pass of the event loop, with
+    // input, painting and replies in between.
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, [this] {
+        m_turnScheduled = false;
+        finishHead();
+    });
     m_threads.setObjectName(QStringLiteral("PicturePool"));
 }
 
@@ -155,10 +163,7 @@ void PicturePool::scheduleTurn()
     if (m_turnScheduled || m_queue.isEmpty())
         return;
     m_turnScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_turnScheduled = false;
-        finishHead();
-    });
+    m_turn.start();
 }
 
 void PicturePool::finishHead()

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
     // Pictures given and not finished or dropped yet.
     int pending() const { return int(m_queue.size()); }
 
+    // Blocks until no worker runs (each job then has finished or removed its file).
+    void waitForWorkers() { m_threads.waitForDone(); }
+
     static int workerCount();
 
 private:
@@ -52,5 +56,6 @@ private:
     // Dropped while a worker may still have them: their temporary files are removed when the
     // worker hands them back, or by the destructor.
     QList<std::shared_ptr<Job>> m_cancelledRunning;
+    QTimer m_turn;
     bool m_turnScheduled = false;
 };

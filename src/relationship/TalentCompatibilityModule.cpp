@@ -20,6 +20,7 @@
 #include "User.h"
 #include "WebView.h"
 
+#include <QTimer>
 #include <QStringList>
 
 namespace {
@@ -327,34 +328,47 @@ void TalentCompatibilityModule::onCodexLoaded(Event &)
     HIGHEST_VALUE = TalentCompatibility::HighestValue(codexArray);
     CUT_OFF = TalentCompatibility::CutOff(codexArray);
     m_chart = new TalentCompatibilityChart(HIGHEST_VALUE, USER_ARRAY, m_offscreen);
+    // The charts are drawn one per turn of the event loop and handed to the workers, which
+    // encode and write them side by side; their completions come one by one, in order.
     loadCnt = 0;
+    m_savedCnt = 0;
+    ShowChart(0);
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
     DrawChart();
 }
 
 void TalentCompatibilityModule::DrawChart()
 {
+    if (m_closed || m_failed)
+        return;
     const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
     m_chart->LoadChart({item.title, item.perc});
+    ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt), m_user ? m_user->ID : User::NaN, this);
     ++loadCnt;
-    SetDetail(QStringLiteral("Creating Chart: ") + item.title);
-    SetProgress(QString::number(loadCnt) + QLatin1Char('/') + TotalSteps);
-    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
-    ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt - 1), m_user ? m_user->ID : User::NaN);
+    if (loadCnt < codexArray.size())
+        QTimer::singleShot(0, this, [this] { DrawChart(); });
+}
+
+void TalentCompatibilityModule::ShowChart(int index)
+{
+    SetDetail(QStringLiteral("Creating Chart: ") + codexArray.at(index).title);
+    SetProgress(QString::number(index + 1) + QLatin1Char('/') + TotalSteps);
 }
 
 void TalentCompatibilityModule::onChartSaved(Event &)
 {
-    // Released after every picture, the last one included, so later saves of other screens
-    // never reach this one.
-    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
     if (m_closed)
         return;
     if (!ImageSaver::lastSaveSucceeded())
-        DebugLog::write(QStringLiteral("Talent compatibility: picture %1 not saved").arg(TalentCompatibility::PictureName(loadCnt - 1)));
-    if (loadCnt < codexArray.size())
-        DrawChart();
-    else
-        CreateDocument();
+        DebugLog::write(QStringLiteral("Talent compatibility: picture %1 not saved").arg(TalentCompatibility::PictureName(m_savedCnt)));
+    ++m_savedCnt;
+    if (m_savedCnt < codexArray.size()) {
+        ShowChart(m_savedCnt);
+        return;
+    }
+    // Released after the last picture, so later saves of other screens never reach this one.
+    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
+    CreateDocument();
 }
 
 void TalentCompatibilityModule::CreateDocument()
@@ -427,6 +441,7 @@ void TalentCompatibilityModule::Release()
 {
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentCompatibilityModule::onCodexLoaded);
     ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
+    ImageSaver::cancel(this);
     if (m_htmlLoader)
         m_htmlLoader->removeEventListener(WebView::COMPLETE, this, &TalentCompatibilityModule::onHtmlLoaded);
     if (m_combo)

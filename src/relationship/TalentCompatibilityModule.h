@@ -49,6 +49,8 @@ public:
     double HIGHEST_VALUE = 0;
     int CUT_OFF = 0;
     int loadCnt = 0;
+    // Pictures whose SAVE_COMPLETE has come.
+    int m_savedCnt = 0;
     const QString TotalSteps = QString::number(TalentCompatibility::kTotalSteps);
 
     Sprite *form() const { return m_form; }
@@ -78,6 +80,7 @@ private:
     void getReport(Event &event);
     void onCodexLoaded(Event &event);
     void DrawChart();
+    void ShowChart(int index);
     void onChartSaved(Event &event);
     void CreateDocument();
     void onHtmlLoaded(Event &event);

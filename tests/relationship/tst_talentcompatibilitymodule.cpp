@@ -9,6 +9,7 @@
 #include "ComboBox.h"
 #include "CoverRecorder.h"
 #include "EmptyTalentContent.h"
+#include "MouseEvent.h"
 #include "ProfileScreenRun.h"
 #include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
@@ -136,6 +137,7 @@ private slots:
     void fivePeopleDocument_data();
     void fivePeopleDocument();
     void closeWhileSaving();
+    void closeInTheFirstSave();
     void serviceGone();
     void emptyTalentList();
 };
@@ -378,6 +380,48 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     const int saved = run.codexPictures().size();
     QVERIFY2(saved <= atClose + 1 && saved < 113, qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
     QCOMPARE(run.proxy.requests().size(), sent);
+    run.finish();
+}
+
+// Closed from the completion of the first picture, while the others are drawn and on the
+// workers: no other picture's file, no temporary file, no completion, no crash. A picture of
+// no screen given after the close marks when the others would have come.
+void TestTalentCompatibilityModule::closeInTheFirstSave()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QPointer<TalentCompatibilityModule> s = run.openScreen();
+    QVERIFY(run.add(kJohn));
+    QStringList completed;
+    Sprite marker;
+    marker.graphics().beginFill(0x808080);
+    marker.graphics().drawRect(0, 0, 40, 40);
+    QObject listener;
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &listener, [&](Event &) {
+        completed << QFileInfo(ImageSaver::lastSavedPath()).fileName();
+        if (completed.size() == 1) {
+            QVERIFY(ImageSaver::pendingPictures() > 0);
+            // The button's click raised here, inside the completion (a tap would run the
+            // event loop first).
+            DisplayObject *close = ScenePath::find(run.stage.get(), path("btn_close"));
+            QVERIFY(close);
+            MouseEvent click(MouseEvent::CLICK);
+            close->dispatchEvent(click);
+            ImageSaver::SaveImage(&marker, QStringLiteral("marker.jpg"), GlobalVarContainer::USER->ID);
+        }
+    });
+    QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
+    QVERIFY(QTest::qWaitFor([&] { return completed.contains(QStringLiteral("marker.jpg")); }, 30000));
+    ImageSaver::waitForWorkers();
+    QCoreApplication::processEvents();
+    QCOMPARE(run.host.closes, 1);
+    QVERIFY(!s);
+    QVERIFY2(completed == QStringList({"codex_0.jpg", "marker.jpg"}), qPrintable(completed.join(" ")));
+    QCOMPARE(run.codexPictures(), QStringList{"codex_0.jpg"});
+    QStringList all = QDir(run.pictureFolder()).entryList(QDir::Files | QDir::Hidden);
+    all.sort();
+    QCOMPARE(all, QStringList({"codex_0.jpg", "marker.jpg"}));
+    QCOMPARE(ImageSaver::pendingPictures(), 0);
     run.finish();
 }
 
