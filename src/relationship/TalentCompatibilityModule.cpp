@@ -21,6 +21,7 @@
 #include "WebView.h"
 
 #include <QTimer>
+#include <cmath>
 #include <QStringList>
 
 namespace {
@@ -332,6 +333,7 @@ void TalentCompatibilityModule::onCodexLoaded(Event &)
     // encode and write them side by side; their completions come one by one, in order.
     loadCnt = 0;
     m_savedCnt = 0;
+    m_pictureSizes.clear();
     ShowChart(0);
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
     DrawChart();
@@ -343,6 +345,7 @@ void TalentCompatibilityModule::DrawChart()
         return;
     const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
     m_chart->LoadChart({item.title, item.perc});
+    m_pictureSizes << QSize(int(std::floor(m_chart->width())), int(std::floor(m_chart->height())) + ImageSaver::kExtraRows);
     ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt), m_user ? m_user->ID : User::NaN, this);
     ++loadCnt;
     if (loadCnt < codexArray.size())
@@ -378,7 +381,8 @@ void TalentCompatibilityModule::CreateDocument()
     const ChapterIntroPtr second = chapters.value(TalentCompatibility::kSecondChapter);
     m_html = TalentCompatibility::CreateDocument(first.get(), second.get(),
                                                  ImageSaver::pictureFolder(m_user ? m_user->ID : User::NaN),
-                                                 int(codexArray.size()), CUT_OFF);
+                                                 int(codexArray.size()), CUT_OFF, m_pictureSizes,
+                                                 TalentCompatibility::PicturesOnFirstScreen(m_pictureSizes, GlobalVarContainer::ScreenH));
     if (!m_htmlLoader || m_htmlLoader->isDisposed())
         return;
     if (!m_htmlLoader->isAttached() && GlobalVarContainer::MainStage)

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -51,6 +52,8 @@ public:
     int loadCnt = 0;
     // Pictures whose SAVE_COMPLETE has come.
     int m_savedCnt = 0;
+    // The size of each picture drawn, for the document.
+    QList<QSize> m_pictureSizes;
     const QString TotalSteps = QString::number(TalentCompatibility::kTotalSteps);
 
     Sprite *form() const { return m_form; }
