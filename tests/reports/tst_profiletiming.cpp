@@ -110,6 +110,7 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     line.first = first;
     line.floor = serviceMs + drawMs + warmMs;
     line.cached = cachedMs;
+    line.memoryBefore = before;
     line.memoryOpen = open;
     line.memoryClosed = closed;
     ReadingFigures::print(line);

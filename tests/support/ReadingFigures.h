@@ -14,6 +14,7 @@
 #include "ServiceProcess.h"
 #include "WebView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -69,15 +70,18 @@ inline double residentMb()
     return kb / 1024.0;
 }
 
-// Runs the event loop until `done` (checked after every event batch) or `guardMs`.
+// Runs the event loop, waiting for events, until `done` (checked after every batch) or
+// `guardMs`; a slow tick keeps the guard alive when no event comes.
 inline bool runUntil(const std::function<bool()> &done, int guardMs = 60000)
 {
     QElapsedTimer guard;
     guard.start();
+    QTimer tick;
+    tick.start(20);
     while (!done()) {
         if (guard.elapsed() > guardMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -138,7 +142,7 @@ struct Line
 {
     QString reading;
     qint64 first = -1, floor = -1, cached = -1, firstScreen = -1, lastPicture = -1;
-    double memoryOpen = -1, memoryClosed = -1;
+    double memoryBefore = -1, memoryOpen = -1, memoryClosed = -1;
 };
 
 inline void print(const Line &l)
@@ -164,8 +168,10 @@ inline void print(const Line &l)
     if (l.cached >= 0)
         goals << QStringLiteral("cached within 100 ms: %1").arg(l.cached <= 100 ? "met" : "missed");
     if (l.memoryOpen >= 0)
-        goals << QStringLiteral("open at most 300 MB: %1, closed back within 20 MB: see the level before opening")
-                     .arg(l.memoryOpen <= 300 ? "met" : "missed");
+        goals << QStringLiteral("open at most 300 MB: %1; closed within 20 MB of the %2 MB before opening: %3")
+                     .arg(l.memoryOpen <= 300 ? "met" : "missed")
+                     .arg(l.memoryBefore, 0, 'f', 0)
+                     .arg(l.memoryClosed <= l.memoryBefore + 20 ? "met" : "missed");
     qInfo("  goals: %s", qPrintable(goals.join(QStringLiteral("; "))));
 }
 
