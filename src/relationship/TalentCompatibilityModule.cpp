@@ -20,6 +20,7 @@
 #include "User.h"
 #include "WebView.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 #include <QStringList>
@@ -343,11 +344,16 @@ void TalentCompatibilityModule::DrawChart()
 {
     if (m_closed || m_failed)
         return;
-    const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
-    m_chart->LoadChart({item.title, item.perc});
-    m_pictureSizes << QSize(int(std::floor(m_chart->width())), int(std::floor(m_chart->height())) + ImageSaver::kExtraRows);
-    ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt), m_user ? m_user->ID : User::NaN, this);
-    ++loadCnt;
+    // A few charts per turn, a few milliseconds' worth, so that the cover still moves.
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
+        m_chart->LoadChart({item.title, item.perc});
+        m_pictureSizes << QSize(int(std::floor(m_chart->width())), int(std::floor(m_chart->height())) + ImageSaver::kExtraRows);
+        ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt), m_user ? m_user->ID : User::NaN, this);
+        ++loadCnt;
+    } while (loadCnt < codexArray.size() && slice.elapsed() < kDrawSliceMs);
     if (loadCnt < codexArray.size())
         QTimer::singleShot(0, this, [this] { DrawChart(); });
 }

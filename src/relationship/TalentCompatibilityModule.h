@@ -52,6 +52,7 @@ public:
     int loadCnt = 0;
     // Pictures whose SAVE_COMPLETE has come.
     int m_savedCnt = 0;
+    static constexpr int kDrawSliceMs = 8;
     // The size of each picture drawn, for the document.
     QList<QSize> m_pictureSizes;
     const QString TotalSteps = QString::number(TalentCompatibility::kTotalSteps);

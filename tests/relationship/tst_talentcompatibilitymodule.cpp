@@ -11,6 +11,8 @@
 #include "EmptyTalentContent.h"
 #include "MouseEvent.h"
 #include "ProfileScreenRun.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
 #include "TalentCompatibilityChart.h"
@@ -238,6 +240,12 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QElapsedTimer timer;
     qint64 chartsDoneMs = 0;
     int savedCount = 0;
+    // The engine started ahead, as the application does once its home tab shows.
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
+    const double memoryBefore = ReadingFigures::residentMb();
+    ReadingFigures::FirstScreenWatch watch(s->htmlLoader());
     QObject saves;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &saves, [&](Event &) {
         if (++savedCount == 113)
@@ -261,6 +269,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
         loop.exec();
     }
     const qint64 buildMs = timer.elapsed();
+    const double memoryOpen = ReadingFigures::residentMb();
     QVERIFY2(s->htmlLoader()->loadSucceeded(), qPrintable(run.coverText("detail_txt") + " / " + run.coverText("prog_txt")));
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, 5000));
 
@@ -353,10 +362,35 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
           qPrintable(size), buildMs, chartsDoneMs, buildMs - chartsDoneMs, serviceMs, encodeMs,
           double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)), saverMs);
 
+    // The floor in this run: the request sent straight, the same charts drawn and encoded on
+    // the picture workers, a warm engine's load of the same document.
+    const qint64 poolMs = ReadingFigures::picturesOnPool(int(s->codexArray.size()), [&](int i) {
+        chart->LoadChart({s->codexArray.at(i).title, s->codexArray.at(i).perc});
+        return chart;
+    });
+    const qint64 warmMs = ReadingFigures::warmLoad(run.stage.get(), s->document());
+    qInfo("talent compatibility, %s: first screen's pictures in at %lld ms, last picture and load complete at %lld ms "
+          "after the tap; floor: service %lld ms + %lld charts on %d workers %lld ms + warm load %lld ms",
+          qPrintable(size), watch.firstScreen, watch.complete, serviceMs, qint64(s->codexArray.size()),
+          PicturePool::workerCount(), poolMs, warmMs);
+
     QTest::qWait(1200);
     saveShot(run.stage.get(), "document_" + size, kGallery);
+    QPointer<WebView> view = s->htmlLoader();
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
     QCOMPARE(run.host.closes, 1);
+    QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("talent compatibility ") + size;
+    line.first = buildMs;
+    line.floor = serviceMs + poolMs + warmMs;
+    line.firstScreen = watch.firstScreen;
+    line.lastPicture = watch.complete;
+    line.memoryBefore = memoryBefore;
+    line.memoryOpen = memoryOpen;
+    line.memoryClosed = ReadingFigures::residentMb();
+    ReadingFigures::print(line);
+    qInfo("  goal: first screen within 400 ms: %s", watch.firstScreen >= 0 && watch.firstScreen <= 400 ? "met" : "missed");
     run.finish();
 }
 

@@ -26,6 +26,9 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 #include <functional>
 #include <unistd.h>
 
@@ -137,6 +140,40 @@ inline qint64 warmLoad(QGraphicsView *stage, const QString &document, bool isFil
     view->dispose();
     return ok && view->loadSucceeded() ? ms : -1;
 }
+
+// Follows a view's load: when the pictures that begin within its first screen are all in,
+// asked in an isolated script world at each progress step of the load (the document's own
+// scripts stay off), and when the whole load, its last picture included, has completed.
+struct FirstScreenWatch : QObject
+{
+    QElapsedTimer clock;
+    qint64 firstScreen = -1, complete = -1;
+
+    explicit FirstScreenWatch(WebView *view)
+    {
+        clock.start();
+        QWebEnginePage *page = view->view()->page();
+        connect(page, &QWebEnginePage::loadProgress, this, [this, page](int) { ask(page); });
+        view->addEventListener(WebView::COMPLETE, this, [this](Event &) {
+            if (complete < 0)
+                complete = clock.elapsed();
+        });
+    }
+    void ask(QWebEnginePage *page)
+    {
+        if (firstScreen >= 0)
+            return;
+        static const QString script = QStringLiteral(
+            "(function(){var h=window.innerHeight,n=0;for(var i=0;i<document.images.length;++i){"
+            "var p=document.images[i];if(p.getBoundingClientRect().top>=h)continue;++n;"
+            "if(!p.complete||!p.naturalWidth)return false;}return n>0;})()");
+        QPointer<FirstScreenWatch> self(this);
+        page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self](const QVariant &in) {
+            if (self && in.toBool() && self->firstScreen < 0)
+                self->firstScreen = self->clock.elapsed();
+        });
+    }
+};
 
 struct Line
 {
