@@ -10,6 +10,7 @@
 
 #include "ImageSaver.h"
 #include "PicturePool.h"
+#include "RawHttp.h"
 #include "RecordingProxy.h"
 #include "ServiceProcess.h"
 #include "WebView.h"
@@ -24,6 +25,8 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QSet>
+#include <QTcpSocket>
+#include <QUrlQuery>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -89,17 +92,22 @@ inline bool runUntil(const std::function<bool()> &done, int guardMs = 60000)
     return true;
 }
 
-// The same requests as recorded by the relay, posted one after another straight to the service.
+// The same requests as recorded by the relay, posted one after another straight to the
+// service over one kept-alive connection: the service's own time for them.
 inline qint64 serviceBackToBack(ServiceProcess &service, const QList<RecordingProxy::Request> &requests)
 {
+    QTcpSocket socket;
+    if (!RawHttp::connect(socket, service.port()))
+        return -1;
     QElapsedTimer clock;
     clock.start();
     for (const RecordingProxy::Request &r : requests) {
-        FieldList fields;
+        QUrlQuery form;
         for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
-            if (it.key() != QLatin1String("ran"))
-                fields << qMakePair(it.key(), it.value());
-        service.post(QFileInfo(r.path).fileName(), fields);
+            form.addQueryItem(it.key(), QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+        const QString path = service.address(QFileInfo(r.path).fileName()).path();
+        if (RawHttp::exchange(socket, RawHttp::formPost(path, form.query(QUrl::FullyEncoded).toUtf8())).status != 200)
+            return -1;
     }
     return clock.elapsed();
 }
