@@ -141,6 +141,7 @@ private slots:
     void closeWhileSaving();
     void closeInTheFirstSave();
     void serviceGone();
+    void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
 };
 
@@ -456,6 +457,19 @@ void TestTalentCompatibilityModule::closeInTheFirstSave()
     all.sort();
     QCOMPARE(all, QStringList({"codex_0.jpg", "marker.jpg"}));
     QCOMPARE(ImageSaver::pendingPictures(), 0);
+    run.finish();
+}
+
+void TestTalentCompatibilityModule::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    run.openScreen();
+    QVERIFY(run.add(kJohn));
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); },
+        [&run] { QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport"))); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     run.finish();
 }
 
