@@ -38,6 +38,9 @@ void makePage()
     QObject::connect(page, &QWebEnginePage::loadFinished, page, [](bool) { state().warm = true; });
     s.page = page;
     page->setHtml(QStringLiteral("<html><body></body></html>"));
+    // The engine releases its profile in a routine run as the application ends, before the
+    // application's children go; routines run newest first, so the page goes just before.
+    qAddPostRoutine([] { delete state().page.data(); });
 }
 
 // Makes the page in the turn after the window's next paint.
