@@ -14,6 +14,10 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+namespace {
+constexpr qint64 kFrameMs = 16;
+} // namespace
+
 Stage::Stage(QWidget *parent)
     : QGraphicsView(parent)
 {
@@ -43,6 +47,33 @@ Stage::Stage(QWidget *parent)
     m_frameClock->setInterval(16);
     m_frameClock->setTimerType(Qt::PreciseTimer);
     connect(m_frameClock, &QTimer::timeout, this, &Stage::onFrame);
+
+    m_repaintPace = new QTimer(this);
+    m_repaintPace->setSingleShot(true);
+    m_repaintPace->setTimerType(Qt::PreciseTimer);
+    connect(m_repaintPace, &QTimer::timeout, this, [this] {
+        QEvent update(QEvent::UpdateRequest);
+        m_lastRepaint.start();
+        QGraphicsView::event(&update);
+    });
+}
+
+bool Stage::event(QEvent *event)
+{
+    // At most one repaint per display frame: what changes within a frame is drawn together at
+    // its end. A waiting screen changes its texts with every answer of a request chain, and a
+    // repaint for each (about a millisecond at phone sizes) would hold up the next request
+    // for something no display shows.
+    if (event->type() == QEvent::UpdateRequest) {
+        if (m_lastRepaint.isValid() && m_lastRepaint.elapsed() < kFrameMs) {
+            if (!m_repaintPace->isActive())
+                m_repaintPace->start(int(kFrameMs - m_lastRepaint.elapsed()));
+            return true;
+        }
+        m_repaintPace->stop();
+        m_lastRepaint.start();
+    }
+    return QGraphicsView::event(event);
 }
 
 void Stage::listenerAdded(const QString &type)

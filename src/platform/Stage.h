@@ -7,6 +7,7 @@
 
 #include "EventDispatcher.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPointer>
 #include <QTimer>
@@ -68,6 +69,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    // Paces the window's repaints to the display's frame (see Stage.cpp).
+    bool event(QEvent *event) override;
 
 private:
     void raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint,
@@ -79,6 +82,8 @@ private:
 
     QGraphicsScene *m_scene = nullptr;
     QTimer *m_frameClock = nullptr;
+    QTimer *m_repaintPace = nullptr;
+    QElapsedTimer m_lastRepaint;
     QSizeF m_size;
     QList<QPointer<DisplayObject>> m_roots;
     QPointer<DisplayObject> m_pressTarget;
