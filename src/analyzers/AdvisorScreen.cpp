@@ -6,7 +6,7 @@
 #include "GlobalVarContainer.h"
 #include "KeyboardEvent.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "MouseEvent.h"
@@ -81,7 +81,7 @@ AdvisorScreen::AdvisorScreen(const QString &title, int entryFrame, const QString
         stage->addEventListener(Stage::RESIZE, this, &AdvisorScreen::onStageResize);
         stage->addEventListener(KeyboardEvent::KEY_DOWN, this, &AdvisorScreen::onKeyDown);
     }
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(pageView);
 }
 

@@ -4,7 +4,7 @@
 #include "FieldTabOrder.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberKey.h"
 #include "PhpUtility.h"
@@ -51,7 +51,7 @@ KeyAnalyzerScreen::KeyAnalyzerScreen(const KeyAnalyzerVariant &variant, DisplayO
             if (!m_closed)
                 onStageResize(e);
         });
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(variant.pageView);
 }
 

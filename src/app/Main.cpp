@@ -9,8 +9,10 @@
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "MainInterface.h"
+#include "MainInterfaceScreens.h"
 #include "InternetMonitor.h"
 #include "LayoutAsset.h"
+#include "ReadingScreens.h"
 #include "Sfx_btn.h"
 #include "Stage.h"
 #include "StartupChain.h"
@@ -29,6 +31,7 @@ Main::Main(Stage *stage)
     : m_stage(stage)
 {
     setObjectName(QStringLiteral("Main"));
+    MainInterfaceScreens::setFactory(ReadingScreens::factory());
     if (!stage)
         return;
     // The stage never scales and is aligned top-left by construction; Main listens for its
@@ -36,6 +39,12 @@ Main::Main(Stage *stage)
     stage->addRoot(this);
     stage->addEventListener(Stage::RESIZE, this, &Main::onSetStageSize);
     stage->setFullScreenInteractive();
+}
+
+void Main::ResetHeaderMenu(int row)
+{
+    if (header)
+        header->resetMenu(row);
 }
 
 void Main::onSetStageSize(Event &)

@@ -2,15 +2,15 @@
 // resize, then initialises the application (sizes, background, loading cover, header, footer),
 // keeps the stage-size fields and the layout current on every later resize, and conducts the
 // screen flow: licence agreement, automatic login, welcome screen, person list and wizard, up
-// to the person who becomes current; logout and person switch. Screens reach it as
-// GlobalVarContainer::MainBase for the screen-flow operations below.
+// to the person who becomes current; logout and person switch. The layers below reach it as
+// GlobalVarContainer::MainBase, an AppRoot, and as the current ScreenFlow.
 #pragma once
 
+#include "AppRoot.h"
 #include "DataManager.h"
 #include "EULA.h"
 #include "Header.h"
 #include "KeyStore.h"
-#include "Sprite.h"
 #include "ScreenFlow.h"
 #include "StartupChain.h"
 #include "StartupDecisions.h"
@@ -27,27 +27,29 @@ class Sfx_btn;
 class Stage;
 class TextField;
 
-class Main : public Sprite, public StartupDecisions, public ScreenFlow
+class Main : public AppRoot, public StartupDecisions, public ScreenFlow
 {
     Q_OBJECT
 public:
     // Creates the root on `stage` and sets the stage up; nothing else happens before the
-    // stage's first resize.
+    // stage's first resize. The shell is handed its reading screens (ReadingScreens) here.
     explicit Main(Stage *stage);
 
     // The protected store the saved-login store keeps its key in; the platform's own store
     // unless one is given before start-up reaches the database check (tests give theirs).
     void setKeyStore(KeyStore *keys) { m_keys = keys; }
 
-    // The bar at the top (also used by the main interface to reset its menu).
+    // The bar at the top.
     QPointer<Header> header;
+    // The main interface resets the header's menu through the root.
+    void ResetHeaderMenu(int row) override;
 
     // The analytics page view "/" followed by the page name, handed to the usage-analytics
     // client (SendPageView, wired once the client exists).
-    void TrackPage(const QString &pageName);
+    void TrackPage(const QString &pageName) override;
 
     // Takes a screen off the root (only if it is still a child of the root) and disposes of it.
-    void RemoveMe(DisplayObject *screen);
+    void RemoveMe(DisplayObject *screen) override;
     // Places the object's top-left corner at half the stage size less half the object's size.
     void CenterObject(DisplayObject *object);
     // Adds a screen on top of the root, invisible and fully transparent, and fades it in over
@@ -57,7 +59,7 @@ public:
     // The numbers summary of the current person (NumbersScreen), centred on the stage with the
     // loading cover brought to the top behind it as a backdrop; closing removes both.
     void OnShowNumbers();
-    void OnCloseNumbers();
+    void OnCloseNumbers() override;
     // The numbers summary while it is shown, else null.
     Sprite *numbersScreen() const;
 
@@ -91,14 +93,14 @@ public:
     // The current main interface; null while no person is current.
     MainInterface *mainInterface() const;
     // Builds the interface of the person who has just become current (called by SetupHeader).
-    void SetupInterface();
+    void SetupInterface() override;
     // The header's "Switch/Add User" and "Log Out".
-    void OnSwitchUsers();
-    void OnLogout();
+    void OnSwitchUsers() override;
+    void OnLogout() override;
     // Account settings closed after the current person left the account (deleted, or moved to
     // a login of its own): the person list without Cancel, or the wizard when nobody is left,
     // as after a login.
-    void OnCurrentPersonLeft();
+    void OnCurrentPersonLeft() override;
     // The person list's "Add User" and Cancel.
     void onAddUser() override;
     void onCancelUserSelect() override;

@@ -8,6 +8,7 @@
 #include "EULA.h"
 #include "Footer.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "Header.h"
 #include "MainInterface.h"
 #include "PhpUtility.h"
@@ -101,7 +102,7 @@ void Main::onAutoLoginUsers(Event &)
         return;
     }
     SetCoverTitle(QStringLiteral("Auto Logging in User"));
-    GlobalVarContainer::ParseUsers(reply);
+    GlobalVarContainerParsers::ParseUsers(reply);
     if (GlobalVarContainer::USERS_ARRAY.isEmpty()) {
         ShowAddUser(true);
         return;

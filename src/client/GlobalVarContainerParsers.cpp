@@ -1,8 +1,9 @@
 // The parsers of the start-up replies, the menu data file and the people list. Each reads only
 // what is there: a missing element reads as empty text, a missing list as no entries.
-#include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 
 #include "DebugLog.h"
+#include "GlobalVarContainer.h"
 #include "GlobalUtilities.h"
 #include "XmlReading.h"
 
@@ -33,7 +34,7 @@ double toNumber(const QString &text)
 
 } // namespace
 
-void GlobalVarContainer::ParsePages(const QDomDocument &reply)
+void GlobalVarContainerParsers::ParsePages(const QDomDocument &reply)
 {
     QList<PageRecord> pages;
     for (const QDomElement &item : replyItems(reply)) {
@@ -44,13 +45,13 @@ void GlobalVarContainer::ParsePages(const QDomDocument &reply)
         p.desc = childText(item, QStringLiteral("desc"));
         pages.append(p);
     }
-    PAGES_ARRAY = pages;
+    GlobalVarContainer::PAGES_ARRAY = pages;
     DebugLog::write(QStringLiteral("Pages loaded: %1").arg(pages.size()));
     for (const PageRecord &p : pages)
         DebugLog::write(QStringLiteral("Page: ") + p.title);
 }
 
-void GlobalVarContainer::ParseMenu(const QDomDocument &file)
+void GlobalVarContainerParsers::ParseMenu(const QDomDocument &file)
 {
     const QDomElement root = file.documentElement();
     QList<MenuGroup> groups;
@@ -71,15 +72,15 @@ void GlobalVarContainer::ParseMenu(const QDomDocument &file)
         }
         groups.append(group);
     }
-    MENU_ARRAY = groups;
+    GlobalVarContainer::MENU_ARRAY = groups;
 
     QStringList colors;
     for (const QDomElement &c : children(root.firstChildElement(QStringLiteral("colors")), QStringLiteral("color")))
         colors.append(c.text().trimmed());
-    NUMBER_COLORS = colors;
+    GlobalVarContainer::NUMBER_COLORS = colors;
 }
 
-QList<ChapterIntroPtr> GlobalVarContainer::ReadChapterIntros(const QDomDocument &reply)
+QList<ChapterIntroPtr> GlobalVarContainerParsers::ReadChapterIntros(const QDomDocument &reply)
 {
     QList<ChapterIntroPtr> parsed;
     for (const QDomElement &item : replyItems(reply)) {
@@ -94,21 +95,21 @@ QList<ChapterIntroPtr> GlobalVarContainer::ReadChapterIntros(const QDomDocument 
     return parsed;
 }
 
-void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
+void GlobalVarContainerParsers::ParseChapterIntros(const QDomDocument &reply)
 {
     const QList<ChapterIntroPtr> parsed = ReadChapterIntros(reply);
     for (const ChapterIntroPtr &c : parsed) {
         if (c->Parent < 1)
-            CHAPTERS.append(c);
-        ALL_CHAPTERS.append(c);
+            GlobalVarContainer::CHAPTERS.append(c);
+        GlobalVarContainer::ALL_CHAPTERS.append(c);
     }
     // Children go to the first top-level chapter with their parent's id, else to the first
-    // top-level chapter; with no top-level chapter at all they stay only in ALL_CHAPTERS.
+    // top-level chapter; with no top-level chapter at all they stay only in GlobalVarContainer::ALL_CHAPTERS.
     for (const ChapterIntroPtr &c : parsed) {
-        if (!(c->Parent > 0) || CHAPTERS.isEmpty())
+        if (!(c->Parent > 0) || GlobalVarContainer::CHAPTERS.isEmpty())
             continue;
-        ChapterIntroPtr parent = CHAPTERS.first();
-        for (const ChapterIntroPtr &top : std::as_const(CHAPTERS)) {
+        ChapterIntroPtr parent = GlobalVarContainer::CHAPTERS.first();
+        for (const ChapterIntroPtr &top : std::as_const(GlobalVarContainer::CHAPTERS)) {
             if (top->ID == c->Parent) {
                 parent = top;
                 break;
@@ -118,7 +119,7 @@ void GlobalVarContainer::ParseChapterIntros(const QDomDocument &reply)
     }
 }
 
-void GlobalVarContainer::ParseUsers(const QDomDocument &reply)
+void GlobalVarContainerParsers::ParseUsers(const QDomDocument &reply)
 {
     QList<PersonRecordPtr> people;
     for (const QDomElement &item : replyItems(reply)) {
@@ -134,6 +135,6 @@ void GlobalVarContainer::ParseUsers(const QDomDocument &reply)
         person->insert(QStringLiteral("gender"), toNumber(childText(item, QStringLiteral("gender"))));
         people.append(person);
     }
-    USERS_ARRAY = people;
+    GlobalVarContainer::USERS_ARRAY = people;
     DebugLog::write(QStringLiteral("People loaded: %1").arg(people.size()));
 }

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "XMLUtil.h"
@@ -63,7 +64,7 @@ void StartupChain::onPagesLoaded(Event &)
         return;
     }
     detail(QString());
-    GlobalVarContainer::ParsePages(PhpUtility::myXML);
+    GlobalVarContainerParsers::ParsePages(PhpUtility::myXML);
 
     m_step = LoadingMenu;
     title(LOADING_WISDOM);
@@ -74,7 +75,7 @@ void StartupChain::onPagesLoaded(Event &)
 void StartupChain::onXmlLoaded(Event &)
 {
     XMLUtil::removeEventListener(XMLUtilityEvent::XML_LOADED, this, &StartupChain::onXmlLoaded);
-    GlobalVarContainer::ParseMenu(XMLUtil::myXML);
+    GlobalVarContainerParsers::ParseMenu(XMLUtil::myXML);
     if (GlobalVarContainer::MENU_ARRAY.isEmpty())
         DebugLog::write(QStringLiteral("The menu data file holds no menu groups"));
 
@@ -101,7 +102,7 @@ void StartupChain::onChaptersLoaded(Event &)
     }
     detail(QString());
     // Once per run: the chapters are appended to what the lists hold.
-    GlobalVarContainer::ParseChapterIntros(PhpUtility::myXML);
+    GlobalVarContainerParsers::ParseChapterIntros(PhpUtility::myXML);
 
     m_step = CheckingDatabase;
     if (m_databaseCheck)

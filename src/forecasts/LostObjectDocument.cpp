@@ -1,6 +1,6 @@
 #include "LostObjectDocument.h"
 
-#include "ProfileDocument.h"
+#include "ReadingText.h"
 
 #include <numeric>
 
@@ -11,7 +11,7 @@ int LostObjectDocument::Sum(const QList<int> &picks)
 
 QString LostObjectDocument::PrepareReading(const QString &desc, const QString &profileName)
 {
-    return ProfileDocument::PrepareReading(desc, profileName, true);
+    return ReadingText::Prepare(desc, profileName, true);
 }
 
 QString LostObjectDocument::Build(const QString &chapterTitle, const QString &chapterDesc,

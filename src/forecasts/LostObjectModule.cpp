@@ -4,7 +4,7 @@
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "LostObjectDocument.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -42,7 +42,7 @@ LostObjectModule::LostObjectModule(DisplayObject *parent)
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &LostObjectModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Lost Object Finder"));
 }
 

@@ -6,7 +6,7 @@
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "LuckyNumbers.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberText.h"
 #include "PScroller.h"
@@ -91,7 +91,7 @@ LuckyNumberModule::LuckyNumberModule(DisplayObject *parent, NumerologyClock cloc
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &LuckyNumberModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Lucky Numbers"));
 
     PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, this, &LuckyNumberModule::onYearlyLoaded);

@@ -2,7 +2,7 @@
 
 #include "GlobalUtilities.h"
 #include "NumberText.h"
-#include "ProfileDocument.h"
+#include "ReadingText.h"
 #include "User.h"
 
 namespace {
@@ -65,7 +65,7 @@ const QStringList YearlyForecastDocument::KeyStringArray = {
 
 QString YearlyForecastDocument::Clean(const QString &text, const QString &profileName)
 {
-    return text.isEmpty() ? QString() : ProfileDocument::PrepareReading(text, profileName, true);
+    return text.isEmpty() ? QString() : ReadingText::Prepare(text, profileName, true);
 }
 
 QStringList YearlyForecastDocument::MonthLabels(int firstMonth, int currYear)

@@ -3,7 +3,7 @@
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -48,7 +48,7 @@ YearlyForecastModule::YearlyForecastModule(DisplayObject *parent, NumerologyCloc
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &YearlyForecastModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Yearly Forecast"));
 
     if (m_user) {

@@ -8,7 +8,7 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -125,7 +125,7 @@ TalentCompatibilityModule::TalentCompatibilityModule(DisplayObject *parent)
 
     if (m_user)
         USER_ARRAY << m_user;
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Traits and Talents Compatibility"));
 }
 

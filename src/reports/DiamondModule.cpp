@@ -7,7 +7,7 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "PhpUtility.h"
@@ -53,7 +53,7 @@ DiamondModule::DiamondModule(DisplayObject *parent)
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &DiamondModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Diamond Report"));
 }
 

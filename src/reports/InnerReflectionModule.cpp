@@ -9,7 +9,7 @@
 #include "HistoryList.h"
 #include "InnerReflectionDocument.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -101,7 +101,7 @@ InnerReflectionModule::InnerReflectionModule(DisplayObject *parent)
     m_picker->addEventListener(SquarePicker::PICKING_DONE, this, &InnerReflectionModule::onPicked);
 
     SetupScreen();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Inner Reflection Reading"));
     GetEarlierReadings();
 }

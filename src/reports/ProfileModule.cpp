@@ -12,7 +12,7 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -119,7 +119,7 @@ ProfileModule::ProfileModule(DisplayObject *parent)
     m_pieceHolder = new Sprite(this);
     m_pieceHolder->setVisible(false);
 
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Personality Profile"));
 }
 

@@ -5,7 +5,7 @@
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "ReadingScreenFrame.h"
@@ -53,7 +53,7 @@ ProportionalChartModule::ProportionalChartModule(DisplayObject *parent)
     m_bars->setObjectName(QStringLiteral("bars"));
 
     SetupScreen();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Proportional Chart"));
 
     if (m_user) {

@@ -7,7 +7,7 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "PhpUtility.h"
@@ -92,7 +92,7 @@ TalentsModule::TalentsModule(DisplayObject *parent) : Sprite(parent), m_user(Glo
     m_offscreen = new Sprite(this);
     m_offscreen->setVisible(false);
 
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Talents"));
 
     if (!m_user) {

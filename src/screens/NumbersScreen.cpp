@@ -4,7 +4,7 @@
 #include "GlobalNumUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberText.h"
 #include "TextField.h"
@@ -185,6 +185,6 @@ void NumbersScreen::onClose(Event &)
 {
     m_close->removeEventListener(MouseEvent::CLICK, this, &NumbersScreen::onClose);
     m_close->setButtonMode(false);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnCloseNumbers();
 }

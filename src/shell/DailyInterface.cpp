@@ -1,10 +1,10 @@
 #include "DailyInterface.h"
 
 #include "CV_Event.h"
-#include "DailyForecastModule.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "MainInterface.h"
+#include "MainInterfaceScreens.h"
 
 DailyInterface::DailyInterface(DisplayObject *parent) : Sprite(parent)
 {
@@ -17,10 +17,16 @@ void DailyInterface::SetupInterface()
 {
     if (m_dailyForecastMod)
         return;
-    m_dailyForecastMod = new DailyForecastModule(GlobalVarContainer::INTERFACE_HEIGHT, this);
+    ScreenHandle forecast = MainInterfaceScreens::createDailyForecast(GlobalVarContainer::INTERFACE_HEIGHT, this);
+    if (!forecast) {
+        DebugLog::write(QStringLiteral("DailyInterface: no daily forecast to show"));
+        return;
+    }
+    m_dailyForecastMod = forecast.view;
     m_dailyForecastMod->setPos(0, 0);
     m_dailyForecastMod->addEventListener(CV_Event::MODULE_LOADED, this, &DailyInterface::onForecastLoaded);
-    m_dailyForecastMod->GetDailyForecast();
+    if (forecast.start)
+        forecast.start();
 }
 
 void DailyInterface::onForecastLoaded(Event &)

@@ -1,12 +1,13 @@
 // The home tab: holds the current person's daily forecast under the header for the life of
 // its main interface, and has the main interface load the blog once the first forecast shows.
+// The forecast (a DailyForecastModule) comes from the factory the shell is given.
 #pragma once
 
-#include "DailyForecastModule.h"
 #include "Sprite.h"
 
 #include <QPointer>
 
+class DisplayObject;
 class Event;
 
 class DailyInterface : public Sprite
@@ -19,10 +20,11 @@ public:
     // left corner and starts it. Called once, right after construction.
     void SetupInterface();
 
-    DailyForecastModule *dailyForecastMod() const { return m_dailyForecastMod; }
+    // The forecast while it is shown, else null.
+    DisplayObject *dailyForecastMod() const { return m_dailyForecastMod; }
 
 private:
     void onForecastLoaded(Event &event);
 
-    QPointer<DailyForecastModule> m_dailyForecastMod;
+    QPointer<DisplayObject> m_dailyForecastMod;
 };

@@ -7,7 +7,7 @@
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "Sfx_tap.h"
 #include "Tween.h"
 
@@ -159,7 +159,7 @@ void MainInterface::ShowDaily()
 
 void MainInterface::ShowAccounts()
 {
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     ScreenHandle page = MainInterfaceScreens::create(MainInterfaceScreens::Kind::Accounts);
     if (!page || !root) {
         logNotBuilt(QStringLiteral("account settings (AccountInterface)"));
@@ -186,7 +186,7 @@ void MainInterface::onCloseAccounts(Event &)
     if (!page)
         return;
     page->removeEventListener(CV_Event::CLOSE_PAGE, this, &MainInterface::onCloseAccounts);
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     if (!root || page->parentObject() != root) {
         m_accountInterface = nullptr;
         return;
@@ -198,7 +198,7 @@ void MainInterface::onCloseAccounts(Event &)
         // The service no longer answers for a current person who left the account there:
         // choose again instead of going back to that person's home tab.
         if (!UserSelectScreen::CurrentPersonOfAccount()) {
-            if (Main *main = GlobalVarContainer::MainBase)
+            if (AppRoot *main = GlobalVarContainer::MainBase)
                 main->OnCurrentPersonLeft();
             return;
         }
@@ -206,9 +206,21 @@ void MainInterface::onCloseAccounts(Event &)
     });
 }
 
+bool MainInterface::Shows(HeaderMenu::Action action) const
+{
+    switch (action) {
+    case HeaderMenu::Action::ShowDaily: return dailyInterface();
+    case HeaderMenu::Action::ShowBlog: return blogModule() || blogWanted();
+    case HeaderMenu::Action::ShowReadings: return CurrInterfaceIs(MainInterfaceScreens::Kind::Readings);
+    case HeaderMenu::Action::ShowAboutPage: return CurrInterfaceIs(MainInterfaceScreens::Kind::About);
+    case HeaderMenu::Action::ShowAccounts: return accountInterface();
+    default: return false;
+    }
+}
+
 void MainInterface::ShowPage(int n)
 {
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     ScreenHandle page = MainInterfaceScreens::createPage(n);
     if (!page || !root) {
         logNotBuilt(QStringLiteral("the information page %1 (PageModule)").arg(n));
@@ -266,7 +278,7 @@ void MainInterface::OpenReading(int id)
         DebugLog::write(QStringLiteral("Main interface: there is no reading with id %1").arg(id));
         return;
     }
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     ScreenHandle screen = MainInterfaceScreens::createReading(id);
     if (!screen || !root) {
         logNotBuilt(QStringLiteral("reading %1 (%2, %3)").arg(id).arg(QLatin1String(row->entry), QLatin1String(row->screen)));
@@ -282,7 +294,7 @@ void MainInterface::OpenReading(int id)
 
 void MainInterface::ShowResourcePage()
 {
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     ScreenHandle page = MainInterfaceScreens::createResourcePage();
     if (!page || !root) {
         logNotBuilt(QStringLiteral("the resources page (ResourceModule)"));
@@ -295,7 +307,7 @@ void MainInterface::ShowResourcePage()
 
 void MainInterface::PlaceReadingScreen(const ScreenHandle &screen, bool webView, int id)
 {
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     if (m_currModule) {
         // Only one reading screen is open at a time; one left open is closed first.
         m_currModule->removeEventListener(CV_Event::CLOSE_MODULE, this, &MainInterface::onCloseModule);
@@ -343,10 +355,8 @@ void MainInterface::onCloseModule(Event &)
 
 void MainInterface::ResetHeaderMenu(int row)
 {
-    if (Main *root = GlobalVarContainer::MainBase) {
-        if (root->header)
-            root->header->resetMenu(row);
-    }
+    if (AppRoot *root = GlobalVarContainer::MainBase)
+        root->ResetHeaderMenu(row);
 }
 
 Sfx_tap *MainInterface::sfx_btn() const
@@ -364,7 +374,7 @@ void MainInterface::RemoveFromRoot(DisplayObject *screen)
 {
     if (!screen)
         return;
-    if (Main *root = GlobalVarContainer::MainBase; root && screen->parentObject() == root) {
+    if (AppRoot *root = GlobalVarContainer::MainBase; root && screen->parentObject() == root) {
         root->RemoveMe(screen);
         return;
     }

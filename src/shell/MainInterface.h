@@ -4,6 +4,7 @@
 // closed. Main builds a new one each time a person becomes current (MAIN_INTERFACE).
 #pragma once
 
+#include "HeaderMenuTarget.h"
 #include "MainInterfaceScreens.h"
 #include "ScreenHandle.h"
 #include "Sprite.h"
@@ -13,7 +14,7 @@
 class Event;
 class Sfx_tap;
 
-class MainInterface : public Sprite
+class MainInterface : public Sprite, public HeaderMenuTarget
 {
     Q_OBJECT
 public:
@@ -22,11 +23,12 @@ public:
     ~MainInterface() override;
 
     // Tab operations of the header's menu rows.
-    void ShowDaily();
-    void ShowBlog();
-    void ShowReadings();
-    void ShowAboutPage();
-    void ShowAccounts();
+    void ShowDaily() override;
+    void ShowBlog() override;
+    void ShowReadings() override;
+    void ShowAboutPage() override;
+    void ShowAccounts() override;
+    bool Shows(HeaderMenu::Action action) const override;
     // Entry n of PAGES_ARRAY as a full-screen information page (the footer's privacy link: 3).
     void ShowPage(int n);
     // Creates the blog, starts its posts and reads the application's version; the home tab

@@ -3,7 +3,7 @@
 #include "Btn_CloseModule.h"
 #include "GlobalVarContainer.h"
 #include "LinkOpener.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "Sprite.h"
 #include "TextField.h"
 
@@ -69,6 +69,6 @@ ScrollBinding *PageChrome::ScrollText(Sprite *page, TextField *text, PScroller *
 void PageChrome::Track(bool present, const QString &name)
 {
     if (present)
-        if (Main *main = GlobalVarContainer::MainBase)
+        if (AppRoot *main = GlobalVarContainer::MainBase)
             main->TrackPage(name);
 }

@@ -4,7 +4,7 @@
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "ListFlick.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "ReadingsSlider.h"
 #include "Stage.h"
@@ -209,7 +209,7 @@ void ReadingsInterface::onSliderClose(Event &)
 
 DisplayObject *ReadingsInterface::Root() const
 {
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         return main;
     DisplayObject *top = const_cast<ReadingsInterface *>(this);
     while (DisplayObject *up = top->parentObject())

@@ -4,7 +4,7 @@
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
+#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "TextField.h"
 #include "User.h"
@@ -89,13 +89,13 @@ void LoginPanel::Disarm()
 void LoginPanel::onSwitch(Event &)
 {
     Disarm();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnSwitchUsers();
 }
 
 void LoginPanel::onLogout(Event &)
 {
     Disarm();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnLogout();
 }

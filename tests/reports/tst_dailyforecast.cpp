@@ -9,6 +9,7 @@
 #include "DebugLog.h"
 #include "RequestLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "LoadedImage.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
@@ -105,7 +106,7 @@ class TestDailyForecast : public QObject
         Sprite *root = nullptr;
         DailyInterface *tab = nullptr;
         DailyForecastModule *alone = nullptr;
-        DailyForecastModule *mod() const { return tab ? tab->dailyForecastMod() : alone; }
+        DailyForecastModule *mod() const { return tab ? qobject_cast<DailyForecastModule *>(tab->dailyForecastMod()) : alone; }
         TextField *text(const QString &name) const { return mod()->textPart(QStringLiteral("content/") + name); }
         TextField *dateLine() const { return mod()->textPart(QStringLiteral("header/number_txt")); }
         DisplayObject *calendarButton() const { return mod()->part(QStringLiteral("header/btn_calendar")); }
@@ -200,7 +201,7 @@ private slots:
                     .isWord(QStringLiteral("success")));
         const ServiceAnswer people = m_service.post(QStringLiteral("app_admin.php"),
                                                     {{"ui", "get_users"}, {"email", kEmail}, {"password", kPassword}});
-        GlobalVarContainer::ParseUsers(ServiceReply(QString::fromUtf8(people.body)));
+        GlobalVarContainerParsers::ParseUsers(ServiceReply(QString::fromUtf8(people.body)));
         QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 1);
         m_record = *GlobalVarContainer::USERS_ARRAY.first();
         m_personId = m_record.value("id").toString();
