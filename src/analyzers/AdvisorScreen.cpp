@@ -1,12 +1,12 @@
 #include "AdvisorScreen.h"
 
+#include "AppRoot.h"
 #include "GlobalDisplayUtilities.h"
 #include "AnalyzerFields.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "KeyboardEvent.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "MouseEvent.h"

@@ -1,10 +1,10 @@
 #include "KeyAnalyzerScreen.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "FieldTabOrder.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberKey.h"
 #include "PhpUtility.h"

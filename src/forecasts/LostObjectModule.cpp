@@ -1,10 +1,10 @@
 #include "LostObjectModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "LostObjectDocument.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

@@ -1,12 +1,12 @@
 #include "LuckyNumberModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DatePicker.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "LuckyNumbers.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberText.h"
 #include "PScroller.h"

@@ -1,9 +1,9 @@
 #include "YearlyForecastModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

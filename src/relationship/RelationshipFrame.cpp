@@ -1,5 +1,6 @@
 #include "RelationshipFrame.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "EasyMonthSelector.h"
@@ -7,7 +8,6 @@
 #include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

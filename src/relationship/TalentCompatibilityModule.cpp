@@ -1,5 +1,6 @@
 #include "TalentCompatibilityModule.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
@@ -8,7 +9,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

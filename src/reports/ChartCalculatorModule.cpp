@@ -1,11 +1,11 @@
 #include "ChartCalculatorModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "ChartCalculatorDocument.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "ReadingScreenFrame.h"

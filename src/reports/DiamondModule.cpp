@@ -1,5 +1,6 @@
 #include "DiamondModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
 #include "DebugLog.h"
@@ -7,7 +8,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "PhpUtility.h"

@@ -1,5 +1,6 @@
 #include "InnerReflectionModule.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
@@ -9,7 +10,6 @@
 #include "HistoryList.h"
 #include "InnerReflectionDocument.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

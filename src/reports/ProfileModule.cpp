@@ -3,6 +3,7 @@
 #include "ReadingsReset.h"
 
 #include "AppPaths.h"
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
@@ -12,7 +13,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

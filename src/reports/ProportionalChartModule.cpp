@@ -1,11 +1,11 @@
 #include "ProportionalChartModule.h"
 
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "ReadingScreenFrame.h"

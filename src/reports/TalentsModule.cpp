@@ -1,5 +1,6 @@
 #include "TalentsModule.h"
 
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
@@ -7,7 +8,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "PhpUtility.h"

@@ -1,10 +1,10 @@
 #include "NumbersScreen.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "GlobalNumUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "NumberText.h"
 #include "TextField.h"

@@ -1,7 +1,7 @@
 #include "ScreenFlow.h"
 
-#include "GlobalVarContainer.h"
 #include "AppRoot.h"
+#include "GlobalVarContainer.h"
 
 #include <QPointer>
 

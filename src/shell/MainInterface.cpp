@@ -3,11 +3,11 @@
 #include "UserSelectScreen.h"
 
 #include "AppDescriptor.h"
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
-#include "AppRoot.h"
 #include "Sfx_tap.h"
 #include "Tween.h"
 

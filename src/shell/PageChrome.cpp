@@ -1,9 +1,9 @@
 #include "PageChrome.h"
 
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "GlobalVarContainer.h"
 #include "LinkOpener.h"
-#include "AppRoot.h"
 #include "Sprite.h"
 #include "TextField.h"
 

@@ -1,10 +1,10 @@
 #include "ReadingsInterface.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
 #include "ListFlick.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "ReadingsSlider.h"
 #include "Stage.h"

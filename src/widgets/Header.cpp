@@ -1,5 +1,6 @@
 #include "Header.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "DropMenu.h"
@@ -8,7 +9,6 @@
 #include "HeaderMenu.h"
 #include "HeaderMenuTarget.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "Settings.h"
 #include "SystemBrowser.h"

@@ -1,10 +1,10 @@
 #include "LoginPanel.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "AppRoot.h"
 #include "MouseEvent.h"
 #include "TextField.h"
 #include "User.h"

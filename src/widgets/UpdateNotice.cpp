@@ -1,10 +1,10 @@
 #include "UpdateNotice.h"
 
 #include "AppDescriptor.h"
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
-#include "AppRoot.h"
 #include "NoticeModule.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"

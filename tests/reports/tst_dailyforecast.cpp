@@ -15,6 +15,7 @@
 #include "MainInterfaceScreens.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "ReadingScreens.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
 #include "ServiceProcess.h"
@@ -181,6 +182,8 @@ private slots:
     {
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
         NumerologyClock::SetDefault(NumerologyClock::Fixed(QDate(2026, 3, 5)));
+        // The shell's home tab takes its forecast from the application's factory, as Main gives it.
+        MainInterfaceScreens::setFactory(ReadingScreens::factory());
         // A fixed port, so the service comes back at the same address after a restart.
         QVERIFY(m_service.start(ServiceProcess::freePort(), QStringLiteral(CORVANE_FORECAST_CONTENT)));
         m_service.useForClient();
