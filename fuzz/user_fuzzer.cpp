@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if ((flags & 4) && record.contains("last_login"))
         record.insert("last_login", today.addDays(-int(flags >> 4)));
 
+    // Helpers that take no clock read the default one: fixed too, so that a run never depends
+    // on the time it is made at.
+    NumerologyClock::SetDefault(NumerologyClock::Fixed(today));
     const auto person = User::Create(record, isOther, NumerologyClock::Fixed(today));
 
     for (const QString &name : User::FieldNames()) {

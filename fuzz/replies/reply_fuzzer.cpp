@@ -28,8 +28,15 @@ void readEverything(const ServiceReply &r)
     GlobalVarContainerParsers::ParseMenu(r);
     GlobalVarContainerParsers::ParseChapterIntros(r);
     GlobalVarContainerParsers::ParseUsers(r);
-    for (const ChapterIntroPtr &c : GlobalVarContainer::CHAPTERS)
-        Q_ASSERT(c->Parent < 1);
+    // Top-level chapters hold the children; a child holds none, so no record owns another
+    // holder (or itself) and clearing the lists frees every record.
+    for (const ChapterIntroPtr &c : GlobalVarContainer::CHAPTERS) {
+        if (!(c->Parent < 1))
+            __builtin_trap();
+        for (const ChapterIntroPtr &sub : c->subs)
+            if (!sub->subs.isEmpty() || sub->Parent < 1)
+                __builtin_trap();
+    }
     GlobalVarContainer::PAGES_ARRAY.clear();
     GlobalVarContainer::MENU_ARRAY.clear();
     GlobalVarContainer::NUMBER_COLORS.clear();

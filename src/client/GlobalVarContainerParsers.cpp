@@ -104,9 +104,11 @@ void GlobalVarContainerParsers::ParseChapterIntros(const QDomDocument &reply)
         GlobalVarContainer::ALL_CHAPTERS.append(c);
     }
     // Children go to the first top-level chapter with their parent's id, else to the first
-    // top-level chapter; with no top-level chapter at all they stay only in GlobalVarContainer::ALL_CHAPTERS.
+    // top-level chapter; with no top-level chapter at all they stay only in ALL_CHAPTERS. A
+    // fractional parent below 1 already made the record top-level: it is never also a child,
+    // so no chapter holds itself or another holder, and the records own no cycle.
     for (const ChapterIntroPtr &c : parsed) {
-        if (!(c->Parent > 0) || GlobalVarContainer::CHAPTERS.isEmpty())
+        if (!(c->Parent > 0) || c->Parent < 1 || GlobalVarContainer::CHAPTERS.isEmpty())
             continue;
         ChapterIntroPtr parent = GlobalVarContainer::CHAPTERS.first();
         for (const ChapterIntroPtr &top : std::as_const(GlobalVarContainer::CHAPTERS)) {

@@ -241,6 +241,22 @@ private slots:
         QVERIFY(GlobalVarContainer::CHAPTERS.first()->subs.isEmpty());
     }
 
+    void chapterWithFractionalParentIsTopLevelOnly()
+    {
+        // Two records with one id, one of them with a parent between 0 and 1: it is a top-level
+        // chapter and never its own child, and the other goes under it.
+        GlobalVarContainerParsers::ParseChapterIntros(doc(QStringLiteral(
+            "<data><item><id>2</id><boss>.5</boss><title>T</title><desc>a\rb</desc></item>"
+            "<item><id>2</id><boss>1</boss></item></data>")));
+        QCOMPARE(GlobalVarContainer::ALL_CHAPTERS.size(), 2);
+        QCOMPARE(GlobalVarContainer::CHAPTERS.size(), 1);
+        const ChapterIntroPtr top = GlobalVarContainer::CHAPTERS.first();
+        QCOMPARE(top->subs.size(), 1);
+        QCOMPARE(top->subs.first(), GlobalVarContainer::ALL_CHAPTERS.at(1));
+        QVERIFY(top->subs.first()->subs.isEmpty());
+        QCOMPARE(top.use_count(), 3); // CHAPTERS, ALL_CHAPTERS and this copy: nothing else holds it
+    }
+
     // --- people ---
 
     void people()
