@@ -74,6 +74,7 @@ AdvisorScreen::AdvisorScreen(const QString &title, int entryFrame, const QString
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetCoverDetail(t); });
     m_cover->setVisible(false);
 
     Layout();

@@ -44,6 +44,9 @@ struct PhpUtilityChannels
                 QObject::connect(slot, &ServiceChannel::attemptFailed, [] {
                     PhpUtility::dispatchEvent(PhpUtilityEvent(PhpUtilityEvent::ATTEMPT_FAILED));
                 });
+                QObject::connect(slot, &ServiceChannel::answeredAgain, [] {
+                    PhpUtility::dispatchEvent(PhpUtilityEvent(PhpUtilityEvent::ANSWERED_AGAIN));
+                });
             }
         }
         return slot;

@@ -8,7 +8,8 @@
 // registered when its request was made; so two screens whose requests overlap each receive
 // their own reply. A failed post is posted again after 1, 2, 4, 8 and 16 s; after the last
 // attempt the request completes with an empty reply. Every request completes exactly once.
-// Each failed attempt of a general-channel request raises ATTEMPT_FAILED on every listener.
+// Each failed attempt of a general-channel request raises ATTEMPT_FAILED on every listener, and
+// the first attempt answered after such a failure raises ANSWERED_AGAIN (ServiceRetryNotice).
 #pragma once
 
 #include "ClassEventSource.h"

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSslError>
 #include <QUrl>
+#include <utility>
 
 ServiceChannel::ServiceChannel(const QString &name, Completion completion, QObject *parent)
     : QObject(parent)
@@ -106,12 +107,16 @@ void ServiceChannel::onFinished(QNetworkReply *reply)
         fail(key ? QString::fromLatin1(key) : QStringLiteral("NetworkError"));
         return;
     }
+    // Said before the completion, so a screen's next step follows the line put back.
+    if (std::exchange(m_failedSinceAnswer, false))
+        emit answeredAgain();
     complete(ServiceReply(QString::fromUtf8(reply->readAll())));
 }
 
 void ServiceChannel::fail(const QString &failureType)
 {
     DebugLog::write(QStringLiteral("Error caught: ") + failureType);
+    m_failedSinceAnswer = true;
     emit attemptFailed();
     const bool canRetry = m_current.request.isValid() && isAllowedBase(m_current.base)
         && m_attempt <= m_policy.retryDelaysMs.size();

@@ -49,6 +49,9 @@ signals:
     // An attempt of the current request failed (it is posted again, or completes empty after
     // the last attempt): lets waiting screens say so before every attempt has been made.
     void attemptFailed();
+    // An attempt was answered after an earlier attempt on this channel had failed (of this
+    // request or of one before it): the service can be reached again.
+    void answeredAgain();
 
 private:
     struct Pending
@@ -72,6 +75,8 @@ private:
     Pending m_current;
     bool m_busy = false;
     int m_attempt = 0;
+    // An attempt failed and none has been answered since.
+    bool m_failedSinceAnswer = false;
     QPointer<QNetworkReply> m_loader;
     QTimer m_retryTimer;
 };

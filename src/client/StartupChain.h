@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Event.h"
+#include "ServiceRetryNotice.h"
 
 #include <QObject>
 #include <QString>
@@ -25,8 +26,7 @@ public:
     static inline const QString LOADING_WISDOM = QStringLiteral("Loading Wisdom");
     static inline const QString LOADING_INSIGHTS = QStringLiteral("Loading Insights");
     static inline const QString CHECKING_DATABASE = QStringLiteral("Checking Database");
-    static inline const QString SERVICE_UNREACHABLE =
-        QStringLiteral("Cannot reach the Corvane service. Retrying…");
+    static inline const QString SERVICE_UNREACHABLE = ServiceRetryNotice::RETRYING;
 
     // setTitle shows a step's text on the loading cover; setDetail a short line beneath it
     // (an empty text clears it). Either may be empty.

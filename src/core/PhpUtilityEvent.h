@@ -14,4 +14,6 @@ public:
     static inline const QString UPDATE_LOADED = QStringLiteral("Update_Loaded");
     // An attempt of a general-channel request failed; its PXML_LOADED is still to come.
     static inline const QString ATTEMPT_FAILED = QStringLiteral("PXml_AttemptFailed");
+    // A general-channel attempt was answered after an earlier one had failed.
+    static inline const QString ANSWERED_AGAIN = QStringLiteral("PXml_AnsweredAgain");
 };

@@ -43,6 +43,11 @@ YearlyForecastModule::YearlyForecastModule(DisplayObject *parent, NumerologyCloc
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) {
+        if (TextField *detail = ReadingScreenFrame::Text(m_cover, QStringLiteral("detail_txt")))
+            detail->setText(t);
+        FitLayout();
+    });
     addChildAt(m_cover, header ? childIndex(header) : numChildren());
     FitLayout();
 

@@ -105,6 +105,7 @@ RelationshipFrame::RelationshipFrame(const RelationshipReading &reading, Numerol
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetCoverDetail(t); });
     m_cover->QObject::setParent(this);
 
     m_form = findPart(QStringLiteral("reportFields"));

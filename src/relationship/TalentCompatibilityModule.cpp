@@ -115,6 +115,7 @@ TalentCompatibilityModule::TalentCompatibilityModule(DisplayObject *parent)
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t); });
 
     // The charts are drawn here, off the visible display list; the saver draws each alone.
     m_offscreen = new Sprite(this);

@@ -41,6 +41,8 @@ DiamondModule::DiamondModule(DisplayObject *parent)
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"), this);
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); },
+                                      [this](const QString &t) { ReadingScreenFrame::SetCoverDetail(m_cover, m_header, t); });
     // Below the header, so the close button stays usable above it.
     if (m_header)
         addChildAt(m_cover, childIndex(m_header));

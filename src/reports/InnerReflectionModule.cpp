@@ -96,6 +96,7 @@ InnerReflectionModule::InnerReflectionModule(DisplayObject *parent)
         t->setVisible(false);
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetCoverDetail(t); });
 
     m_picker = new SquarePicker;
     m_picker->addEventListener(SquarePicker::PICKING_DONE, this, &InnerReflectionModule::onPicked);

@@ -114,6 +114,7 @@ ProfileModule::ProfileModule(DisplayObject *parent)
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t.toHtmlEscaped()); });
 
     // The chart pieces are held off the display list's view; the saver draws each on its own.
     m_pieceHolder = new Sprite(this);

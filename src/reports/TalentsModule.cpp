@@ -85,6 +85,7 @@ TalentsModule::TalentsModule(DisplayObject *parent) : Sprite(parent), m_user(Glo
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
+    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t); });
     SetDetail(QStringLiteral("Setting Up the Charts"));
     SetProgress(NOTE);
 

@@ -130,6 +130,7 @@ AddUserScreen::AddUserScreen(bool toLogin, DisplayObject *parent) : Sprite(paren
     m_male = part(QStringLiteral("setup_fields/btn_male"));
     m_female = part(QStringLiteral("setup_fields/btn_female"));
     m_message = new TimedMessage(textPart(QStringLiteral("desc_txt")), this);
+    m_message->noticeRetries([this] { return m_sending; }, [this] { FitMessage(); });
 
     SetupFields();
     Layout();

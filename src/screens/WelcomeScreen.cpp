@@ -65,6 +65,7 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
         desc->setMouseEnabled(false);
         m_status = new TimedMessage(desc, this);
         m_status->setTimerSource(&m_timers);
+        m_status->noticeRetries();
     }
 
     ScreenButtons::setLabel(m_login, QStringLiteral("Login"));
@@ -103,6 +104,7 @@ WelcomeScreen::WelcomeScreen(TimerSource &timers, DisplayObject *parent)
         mssg->setMouseEnabled(false);
         m_popupStatus = new TimedMessage(mssg, this);
         m_popupStatus->setTimerSource(&m_timers);
+        m_popupStatus->noticeRetries();
     }
     if (DisplayObject *popupBack = m_popup->findPart(QStringLiteral("back")); popupBack && back) {
         m_popup->setScale(kPopupWidth / popupBack->width());

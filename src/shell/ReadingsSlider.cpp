@@ -63,7 +63,10 @@ ReadingsSlider::ReadingsSlider(DisplayObject *parent) : Sprite(parent)
     title->setMouseEnabled(false);
     if (title->height() > 0)
         title->setScale(m_H * 0.03 / title->height());
-    title->setPos((m_W - title->width()) / 2, m_H * 0.01);
+    // The field sizes itself around the middle of the asset, not from its origin: the text's
+    // own box is what is centred.
+    title->setPos(0, m_H * 0.01);
+    title->setX(m_W / 2 - title->boundsIn(this).center().x());
 
     m_close = new BtnBasic(QStringLiteral("tap to close"), 0x000000, 1, 30, false, this);
     m_close->setObjectName(QStringLiteral("btn_close"));

@@ -4,6 +4,7 @@
 #include "DisplayObject.h"
 #include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
+#include "ServiceRetryNotice.h"
 #include "Sprite.h"
 #include "Stage.h"
 #include "TextField.h"
@@ -202,6 +203,16 @@ void ReadingScreenFrame::SetCoverProgress(Sprite *cover, const DisplayObject *he
         prog->setHtmlText(html);
         FitCover(cover, header);
     }
+}
+
+void ReadingScreenFrame::NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
+                                       std::function<void(const QString &)> setDetail)
+{
+    auto shown = [cover = std::move(cover)] {
+        const TextField *detail = Text(cover(), QStringLiteral("detail_txt"));
+        return detail ? detail->text() : QString();
+    };
+    new ServiceRetryNotice({std::move(shown), std::move(setDetail)}, screen);
 }
 
 void ReadingScreenFrame::FadeOutCover(Sprite *owner, Sprite *cover)

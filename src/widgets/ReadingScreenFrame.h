@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class Btn_CloseModule;
+class QObject;
 class DisplayObject;
 class Sprite;
 class TextField;
@@ -68,6 +70,12 @@ public:
     // Sets the cover's detail (plain text) or progress (HTML) and lays it out again.
     static void SetCoverDetail(Sprite *cover, const DisplayObject *header, const QString &text);
     static void SetCoverProgress(Sprite *cover, const DisplayObject *header, const QString &html);
+    // For as long as `screen` lives, the detail line of its cover (`cover` gives it, null when
+    // there is none) says that the service is being tried again while the client posts a
+    // request again, and shows its own text again once an attempt is answered
+    // (ServiceRetryNotice). `setDetail` is the screen's own way to write that line, as plain text.
+    static void NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
+                              std::function<void(const QString &)> setDetail);
     // Fades the cover out over one second (strong ease-out), then removes it from `owner` and
     // deletes it; nothing for a null cover.
     static void FadeOutCover(Sprite *owner, Sprite *cover);

@@ -1,5 +1,6 @@
 #include "TimedMessage.h"
 
+#include "ServiceRetryNotice.h"
 #include "Tween.h"
 
 TimedMessage::TimedMessage(TextField *field, QObject *owner)
@@ -38,6 +39,27 @@ void TimedMessage::clear()
         return;
     Tween::killTweensOf(m_field, "alpha");
     m_field->setAlpha(0);
+}
+
+void TimedMessage::noticeRetries(std::function<bool()> waiting, std::function<void()> laidOut)
+{
+    if (!waiting)
+        waiting = [this] { return staying(); };
+    auto shown = [this] { return staying() ? text() : QString(); };
+    auto show = [this, laidOut = std::move(laidOut)](const QString &message) {
+        if (message.isEmpty())
+            clear();
+        else
+            this->show(message, 0);
+        if (laidOut)
+            laidOut();
+    };
+    new ServiceRetryNotice({shown, show, std::move(waiting)}, this);
+}
+
+bool TimedMessage::staying() const
+{
+    return m_field && m_field->isVisible() && m_field->alpha() > 0 && !m_hold && !fading();
 }
 
 QString TimedMessage::text() const

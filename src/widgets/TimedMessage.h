@@ -31,8 +31,17 @@ public:
     // place in the line: the earlier hold and fade run on and take the new message away too.
     void setKeepsRunningFade(bool on) { m_keepsRunningFade = on; }
 
+    // While the web-service client posts a request again, the line says so in place of the
+    // message shown, and shows that message again (or none) once an attempt is answered
+    // (ServiceRetryNotice). Only while `waiting` is true (by default: while a message that stays
+    // is shown, which is how the screens say they wait). `laidOut` runs after each such change,
+    // for a screen that lays the line out.
+    void noticeRetries(std::function<bool()> waiting = {}, std::function<void()> laidOut = {});
+
     QString text() const;
     bool fading() const;
+    // A message is shown that stays until the next one (shown without a time, never faded).
+    bool staying() const;
     TextField *field() const { return m_field; }
 
 signals:

@@ -36,6 +36,7 @@ private slots:
     void businessReopenCancelAndFade();
     void messageTimes();
     void serviceGone();
+    void coverSaysWhileTheServiceIsRetried();
     void closeDuringFade();
 };
 
@@ -364,6 +365,23 @@ void TestNameAdvisor::serviceGone()
     QVERIFY(run.tap("btn_close"));
     QCOMPARE(run.host.closes, 1);
     run.stop();
+}
+
+void TestNameAdvisor::coverSaysWhileTheServiceIsRetried()
+{
+    PeopleRun run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QVERIFY(run.account("retried@example.org"));
+    QVERIFY(run.stored("Sam", 2, 0));
+    run.open();
+    QVERIFY(run.waitList());
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverNow(part); },
+        [&run] { QVERIFY(SceneInput::tapText(run.stage.get(), "Sam")); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.host.close();
+    run.stop();
+    QVERIFY(clientIdle());
 }
 
 void TestNameAdvisor::closeDuringFade()

@@ -285,7 +285,14 @@ private slots:
         PhpUtility::setPolicy({{200, 400, 800, 1600, 3200}, 5000});
         const int port = ServiceProcess::freePort();
         useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(port));
+        // Every failed attempt is told to all; the first answer after them once, before the
+        // completion; a later answer without a failure before it, not.
+        QStringList heard;
+        QObject ear;
+        PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, &ear, [&](Event &) { heard << "failed"; });
+        PhpUtility::addEventListener(PhpUtilityEvent::ANSWERED_AGAIN, &ear, [&](Event &) { heard << "answered"; });
         Caller c;
+        c.then = [&] { heard << "reply"; };
         c.listen();
         PhpUtility::GetPages();
         QTRY_VERIFY_WITH_TIMEOUT(countLines("Error caught: ") >= 2, 10000);
@@ -297,6 +304,13 @@ private slots:
         QCOMPARE(PhpUtility::pendingRequests(), 0);
         QVERIFY(countLines("Error caught: ConnectionRefusedError") >= 2);
         QVERIFY(countLines("PhpUtility (general): posting pages_admin.php again in") >= 2);
+        const int failed = countLines("Error caught: ");
+        QCOMPARE(heard, QStringList(failed, "failed") + QStringList({"answered", "reply"}));
+        c.listen();
+        PhpUtility::GetPages();
+        QTRY_COMPARE_WITH_TIMEOUT(c.calls, 2, 15000);
+        QCOMPARE(heard.count("answered"), 1);
+        QCOMPARE(heard.last(), QStringLiteral("reply"));
     }
 
     void givesUpAfterTheLastAttemptWithOneEmptyReply()

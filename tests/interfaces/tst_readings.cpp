@@ -263,7 +263,8 @@ private slots:
         QVERIFY(!slide0->findPart("Reading_Slide/mssg_txt")->isVisible());
     }
 
-    // At both sizes every slide's text ends above its button, and the message inside its panel.
+    // At both sizes every slide's text ends above its button, and the message inside its panel;
+    // the title's text is centred across the stage.
     void slidesFitTheirPanels_data()
     {
         QTest::addColumn<QSize>("size");
@@ -274,6 +275,12 @@ private slots:
     {
         QFETCH(QSize, size);
         openTab(size.width(), size.height());
+        const DisplayObject *title = slider()->findPart("TitleText/title_txt");
+        QVERIFY(title);
+        const QRectF titleBox = title->boundsIn(slider());
+        QVERIFY(titleBox.width() > 0);
+        QVERIFY2(qAbs(titleBox.center().x() - size.width() / 2.0) <= 1,
+                 qPrintable(QStringLiteral("title spans x %1-%2").arg(titleBox.left()).arg(titleBox.right())));
         for (int i = 0; i < slider()->slideCount(); ++i) {
             DisplayObject *slide = slider()->slide(i);
             const QRectF panel = slide->boundsIn(slide->parentObject());

@@ -72,6 +72,7 @@ private slots:
     void resizeWhileLoading();
     void serviceGoneMidChain_data() { screensTable(); }
     void serviceGoneMidChain();
+    void coverSaysWhileTheServiceIsRetried();
     void serviceGoneBeforeTheList();
     void scrollingList();
     void markupAndSignsInTypedNames_data() { screensTable(); }
@@ -397,6 +398,17 @@ void TestRelationshipScreens::serviceGoneMidChain()
     QCOMPARE(PhpUtility::pendingRequests(), 0);
     QVERIFY(run.tapPart("btn_close"));
     QCOMPARE(run.frameCloses, 1);
+    run.finish();
+}
+
+void TestRelationshipScreens::coverSaysWhileTheServiceIsRetried()
+{
+    RelationshipScreenRun run;
+    QVERIFY2(run.openWithJohn(1), run.service.output().constData());
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); },
+        [&run] { QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe")); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     run.finish();
 }
 

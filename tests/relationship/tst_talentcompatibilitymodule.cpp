@@ -137,6 +137,7 @@ private slots:
     void fivePeopleDocument();
     void closeWhileSaving();
     void serviceGone();
+    void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
 };
 
@@ -378,6 +379,19 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     const int saved = run.codexPictures().size();
     QVERIFY2(saved <= atClose + 1 && saved < 113, qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
     QCOMPARE(run.proxy.requests().size(), sent);
+    run.finish();
+}
+
+void TestTalentCompatibilityModule::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    run.openScreen();
+    QVERIFY(run.add(kJohn));
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); },
+        [&run] { QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport"))); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     run.finish();
 }
 

@@ -60,6 +60,7 @@ private slots:
     void birthdayPassed();
     void tableMissing();
     void serviceStoppedMidBuild();
+    void coverSaysWhileTheServiceIsRetried();
     void pictureFolderNotWritable();
     void documentFileNotWritable();
     void closeAfterWritingBegan();
@@ -230,6 +231,18 @@ void TestDiamondModule::serviceStoppedMidBuild()
     QVERIFY(!QFile::exists(run.storage() + "/CV_db/images/folder_57/diamond_1.jpg"));
     QVERIFY(run.tapClose());
     run.stop();
+}
+
+void TestDiamondModule::coverSaysWhileTheServiceIsRetried()
+{
+    DiamondScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    DiamondScreenRun::person("Ann", "", "Lee", "07/14/1985");
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); }, [&run] { run.open(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.stop();
+    QVERIFY(clientIdle());
 }
 
 void TestDiamondModule::pictureFolderNotWritable()

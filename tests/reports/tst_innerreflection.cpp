@@ -5,11 +5,13 @@
 // reading lists it; reopening it from the list stores nothing and asks the same; "Get New
 // Reading" and "Cancel"; an earlier reading that is not nine digits is left out; closing while
 // the texts arrive. Pictures of the picker, the list and the reading.
+#include "CoverRecorder.h"
 #include "InnerReflectionModule.h"
 #include "InnerReflectionPlan.h"
 #include "NumberSquare.h"
 #include "NumerologyClock.h"
 #include "ProfileScreenRun.h"
+#include "ReadingScreenFrame.h"
 #include "ReadingScreenHost.h"
 #include "SquarePicker.h"
 
@@ -95,6 +97,7 @@ private slots:
     void pickStoreReadAndReopen();
     void badEarlierReadingAndCloseMidFetch();
     void serviceGoneMidFetch();
+    void coverSaysWhileTheServiceIsRetried();
 };
 
 void TestInnerReflection::pickStoreReadAndReopen()
@@ -272,4 +275,22 @@ void TestInnerReflection::serviceGoneMidFetch()
 }
 
 PROFILE_SCREEN_TEST_MAIN(TestInnerReflection)
+void TestInnerReflection::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QVERIFY(run.account("cleo.retried@example.org"));
+    QVERIFY(run.store("271828182", "2026-03-01"));
+    InnerReflectionModule *s = run.open();
+    QVERIFY(SceneInput::waitForText(run.stage.get(), "03/01/2026", kWait));
+    auto read = [s](const char *part) {
+        const TextField *t = ReadingScreenFrame::Text(s->readingCover(), QString::fromLatin1(part));
+        return t ? t->text() : QString();
+    };
+    const QString why = retriedThenAnswered(
+        run.proxy, read, [&run] { QVERIFY(SceneInput::tapText(run.stage.get(), "03/01/2026")); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.finish();
+}
+
 #include "tst_innerreflection.moc"

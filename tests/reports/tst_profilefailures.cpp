@@ -1,5 +1,5 @@
 // The personality profile screen when things go wrong, in a real scene against the real
-// service behind a recording relay: the service stopped mid-build, a picture list that is
+// service behind a recording relay: the service stopped mid-build, or refusing for a while, a picture list that is
 // missing, not XML or empty, a picture folder that cannot be written, the purge before a
 // reopening, stage resizes during a build and on a cached opening, and a tapped link.
 #include "AppPaths.h"
@@ -15,6 +15,7 @@ class TestProfileFailures : public QObject
 
 private slots:
     void serviceStoppedMidBuild();
+    void coverSaysWhileTheServiceIsRetried();
     void emptyReadingShowsNoDataEntered();
     void pictureListUnusable_data();
     void pictureListUnusable();
@@ -57,6 +58,18 @@ void TestProfileFailures::serviceStoppedMidBuild()
     QVERIFY(QFile::exists(run.cachedPath()));
     PhpUtility::setPolicy(ServiceChannel::Policy());
     run.stop();
+}
+
+void TestProfileFailures::coverSaysWhileTheServiceIsRetried()
+{
+    ProfileScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.coverText(part); }, [&run] { run.open(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.stop();
+    QVERIFY(clientIdle());
 }
 
 void TestProfileFailures::emptyReadingShowsNoDataEntered()

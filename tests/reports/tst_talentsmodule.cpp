@@ -68,6 +68,7 @@ private slots:
     void firstBuildThenCachedOpening();
     void timedBuilds();
     void serviceGoneMidBuild();
+    void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
     void chaptersMissingShownFromMemory();
 };
@@ -280,6 +281,17 @@ void TestTalentsModule::serviceGoneMidBuild()
     QVERIFY(again->cover() && again->cover()->parentObject());
     QVERIFY(QTest::qWaitFor([&] { return !run.proxy.posts("tt_admin.php").isEmpty(); }, 20000));
     PhpUtility::setPolicy(ServiceChannel::Policy());
+    run.finish();
+}
+
+void TestTalentsModule::coverSaysWhileTheServiceIsRetried()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    ProfileScreenRun::person("Bo", "", "Ray", "11/02/1985", "58");
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.talentCover(part); }, [&run] { run.openTalents(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     run.finish();
 }
 

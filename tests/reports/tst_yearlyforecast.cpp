@@ -47,6 +47,7 @@ private slots:
     void closeDuringFade();
     void closeAndReopenDuringPersonalTexts();
     void serviceStoppedMidChain();
+    void coverSaysWhileTheServiceIsRetried();
     void monthTextsByCalendarMonth();
     void personalYearNine();
 };
@@ -227,6 +228,18 @@ void TestYearlyForecast::serviceStoppedMidChain()
     QVERIFY(run.tapClose());
     ProfileScreenRun::restoreRetries();
     run.close();
+}
+
+void TestYearlyForecast::coverSaysWhileTheServiceIsRetried()
+{
+    YearlyScreenRun run;
+    QVERIFY2(run.start(), run.service.output().constData());
+    ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
+    const QString why = retriedThenAnswered(
+        run.proxy, [&run](const char *part) { return run.cover(part); }, [&run] { run.openForecast(); });
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.close();
+    QVERIFY(clientIdle());
 }
 
 // The service holds no month texts of personal year 4: the months of 2026 (personal year 4)

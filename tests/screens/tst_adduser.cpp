@@ -4,6 +4,9 @@
 // virtual time), "add_user" with the unpadded birth date reaching the service, a refused and an
 // unreachable request, both return forms, and pictures of every page and of the picker.
 #include "AddUserScreen.h"
+#include "PhpUtilityEvent.h"
+#include "RecordingProxy.h"
+#include "ServiceRetryNotice.h"
 #include "ScreenTestStage.h"
 #include "SystemBrowser.h"
 #include "TextField.h"
@@ -422,14 +425,31 @@ private slots:
         PhpUtility::setPolicy(quick);
         svc.service.stop();
         QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
-        QVERIFY(SceneInput::waitForText(stage(), "Cannot reach the Corvane service."));
+        QVERIFY(SceneInput::waitForText(stage(), "Cannot reach the Corvane service. Please try again."));
         QVERIFY(t.shot("wizard_unreachable_1280x800"));
         QVERIFY(ScenePath::find(stage(), "AddUser_Screen/btn_submit"));
         QCOMPARE(added, 0);
+
+        // Back, behind a relay that refuses until the client's first failed attempt: the line
+        // says the service is retried, is clear again once an attempt is answered, and the
+        // person is added.
         QVERIFY2(svc.service.restart(), svc.service.output().constData());
-        svc.service.useForClient(); // the service may listen on a new port
+        RecordingProxy relay;
+        QVERIFY(relay.listen(svc.service.port()));
+        relay.useForClient();
+        relay.setRefusing(true);
+        auto lineNow = [wizard] { return wizard->message()->staying() ? wizard->message()->text() : QString(); };
+        QStringList lines;
+        QObject watch;
+        PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, &watch, [&](Event &) {
+            lines << lineNow();
+            relay.setRefusing(false);
+        });
+        PhpUtility::addEventListener(PhpUtilityEvent::ANSWERED_AGAIN, &watch, [&](Event &) { lines << lineNow(); });
         QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
         QVERIFY2(SceneInput::waitFor([&] { return added == 1; }), qPrintable(wizard->message()->text()));
+        QCOMPARE(lines, QStringList({ServiceRetryNotice::RETRYING, QString()}));
+        svc.service.useForClient();
         QCOMPARE(svc.app("get_users", PeopleService::login(email, kPass)).items().size(), 1);
     }
 

@@ -1,16 +1,20 @@
 // The welcome screen's messages as one table: for each situation, the messages the status
 // line (or the reset popup's) shows in order, each with its own display time, and the last one
 // fading out over one second once its time is up. The screen is tapped by part name on a real
-// stage against the real service, a real saved-login store, and a page that is not the
-// service's; display times run on a recording timer source so they can be read and run.
+// stage against the real service (or a relay before it that refuses at first), a real
+// saved-login store, and a page that is not the service's; display times run on a recording
+// timer source so they can be read and run.
 #include "CV_Event.h"
 #include "DataManager.h"
 #include "GlobalVarContainer.h"
 #include "MemoryKeyStore.h"
 #include "PhpUtility.h"
+#include "PhpUtilityEvent.h"
+#include "RecordingProxy.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
 #include "ServiceProcess.h"
+#include "ServiceRetryNotice.h"
 #include "Settings.h"
 #include "Stage.h"
 #include "StartupDecisions.h"
@@ -171,7 +175,7 @@ private slots:
 
     void eachMessageWithItsTime_data()
     {
-        QTest::addColumn<QString>("service"); // "real", "down" or "foreign"
+        QTest::addColumn<QString>("service"); // "real", "down", "foreign" or "refusing" (at first)
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("line");     // "desc_txt" (the screen's) or "mssg_txt" (the popup's)
         QTest::addColumn<Shown>("shown");
@@ -185,6 +189,7 @@ private slots:
         const QString resetEmail = QStringLiteral("type RetrievePassword_Popup/email_txt ");
         const QString submit = QStringLiteral("tap RetrievePassword_Popup/btn_submit");
         using W = WelcomeScreen;
+        const W::Message retrying{ServiceRetryNotice::RETRYING, 0};
 
         QTest::newRow("login, e-mail without @") << "real" << QStringList{email + "ann.example.com", pass + kPassword, login}
                                                  << "desc_txt" << messages({W::BAD_EMAIL}) << false;
@@ -206,7 +211,10 @@ private slots:
         QTest::newRow("registration accepted") << "real" << QStringList{email + "new@example.com", pass + kPassword, reg}
                                                << "desc_txt" << messages({W::REGISTRATION_SUCCESS, W::ACCESSING_USERS}) << true;
         QTest::newRow("login, no service") << "down" << QStringList{email + kKnown, pass + kPassword, login}
-                                           << "desc_txt" << messages({W::ATTEMPTING_LOGIN, W::SERVICE_UNREACHABLE}) << false;
+                                           << "desc_txt" << messages({W::ATTEMPTING_LOGIN, retrying, W::SERVICE_UNREACHABLE}) << false;
+        QTest::newRow("login, service refusing at first")
+            << "refusing" << QStringList{email + kKnown, pass + kPassword, login} << "desc_txt"
+            << messages({W::ATTEMPTING_LOGIN, retrying, W::ATTEMPTING_LOGIN, W::LOGIN_SUCCESS, W::ACCESSING_USERS}) << true;
         QTest::newRow("login, a page that is not the service's")
             << "foreign" << QStringList{email + kKnown, pass + kPassword, login} << "desc_txt"
             << messages({W::ATTEMPTING_LOGIN, W::SERVICE_UNREADABLE}) << false;
@@ -220,7 +228,10 @@ private slots:
         QTest::newRow("reset, unknown account") << "real" << QStringList{forgot, resetEmail + "stranger@example.com", submit}
                                                 << "mssg_txt" << messages({W::RESET_SENDING, W::RESET_UNKNOWN}) << false;
         QTest::newRow("reset, no service") << "down" << QStringList{forgot, resetEmail + kKnown, submit}
-                                           << "mssg_txt" << messages({W::RESET_SENDING, W::RESET_FAILED}) << false;
+                                           << "mssg_txt" << messages({W::RESET_SENDING, retrying, W::RESET_FAILED}) << false;
+        QTest::newRow("reset, service refusing at first")
+            << "refusing" << QStringList{forgot, resetEmail + kKnown, submit} << "mssg_txt"
+            << messages({W::RESET_SENDING, retrying, W::RESET_SENDING, W::RESET_SENT}) << false;
     }
 
     void eachMessageWithItsTime()
@@ -232,9 +243,18 @@ private slots:
         QFETCH(bool, accepted);
 
         ForeignPage foreign;
+        // The relay refuses until the client's first failed attempt, then relays.
+        RecordingProxy relay;
+        QObject failures;
         if (service == QLatin1String("real"))
             m_service.useForClient();
-        else if (service == QLatin1String("foreign"))
+        else if (service == QLatin1String("refusing")) {
+            QVERIFY(relay.listen(m_service.port()));
+            relay.useForClient();
+            relay.setRefusing(true);
+            PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, &failures,
+                                         [&relay](Event &) { relay.setRefusing(false); });
+        } else if (service == QLatin1String("foreign"))
             qputenv("CORVANE_SERVICE_BASE_ADDRESS", foreign.base().toUtf8());
         else
             qputenv("CORVANE_SERVICE_BASE_ADDRESS",

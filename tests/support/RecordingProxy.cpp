@@ -55,9 +55,26 @@ QList<RecordingProxy::Request> RecordingProxy::posts(const QString &script) cons
     return out;
 }
 
+void RecordingProxy::setRefusing(bool on)
+{
+    m_refusing = on;
+    if (!on)
+        return;
+    // The client's kept-alive connections go too, so its next post needs a new one.
+    for (QTcpSocket *client : m_server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly)) {
+        client->abort();
+        client->deleteLater();
+    }
+}
+
 void RecordingProxy::onConnection()
 {
     while (QTcpSocket *client = m_server.nextPendingConnection()) {
+        if (m_refusing) {
+            client->abort();
+            client->deleteLater();
+            continue;
+        }
         auto *link = new Link;
         link->setParent(client);
         link->client = client;

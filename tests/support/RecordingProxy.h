@@ -1,7 +1,8 @@
 // A loopback HTTP relay between the application's web-service client and the real
 // corvane-service: it passes every byte through unchanged in both directions and records each
 // request it relays (method, path and URL-encoded form fields), in the order they arrive. When
-// the service is gone, the client's connection is dropped as the service's would be.
+// the service is gone, the client's connection is dropped as the service's would be. It can
+// also refuse connections for a while, as an unreachable service would.
 #pragma once
 
 #include <QList>
@@ -31,6 +32,10 @@ public:
     int port() const;
     // Relays new connections to another port (a service started again elsewhere).
     void setTarget(int targetPort) { m_target = targetPort; }
+    // While on, every connection is dropped at once (those open now too), without relaying or
+    // recording anything.
+    void setRefusing(bool on);
+
     // "http://127.0.0.1:PORT/admin/", the base address the client is given.
     QString baseAddress() const;
     // Makes the web-service client post through this relay.
@@ -52,5 +57,6 @@ private:
 
     QTcpServer m_server;
     int m_target = 0;
+    bool m_refusing = false;
     QList<Request> m_requests;
 };
