@@ -47,6 +47,11 @@ cat > "$WORK/bench.conf" <<'CONF'
 login-failures = 0
 registrations = 0
 resets = 0
+account-checks = 0
+shares = 0
+hits = 0
+hash-jobs-per-address = 0
+connections-per-address = 0
 CONF
 declare -A EXTRA=([new]="--settings $WORK/bench.conf" [old]="")
 

@@ -58,18 +58,9 @@ std::string getAccount(AccountStore &accounts, const Request &r)
     return id ? Reply::login(*id) : Reply::wordInData("");
 }
 
-// Refuses the request when its address asked for too many of these lately.
-void takeOne(AttemptLimit &limit, const Request &r)
-{
-    if (r.again)
-        return;
-    if (const int wait = limit.take(r.peer))
-        throw TooManyAttempts{wait};
-}
-
 std::string addAccount(AccountStore &accounts, AttemptLimit &registrations, const Request &r)
 {
-    takeOne(registrations, r);
+    ClientLimits::count(registrations, r);
     const std::string address = email(r);
     const std::string &password = r.field("password");
     if (!Fields::isEmail(address) || !goodPassword(password))
@@ -177,8 +168,9 @@ std::string editUserLogin(AccountStore &accounts, const Request &r)
     }
 }
 
-std::string checkAccount(AccountStore &accounts, const Request &r)
+std::string checkAccount(AccountStore &accounts, AttemptLimit &checks, const Request &r)
 {
+    ClientLimits::count(checks, r);
     const std::string address = email(r);
     if (!Fields::isEmail(address))
         return invalid();
@@ -195,7 +187,7 @@ std::string deleteUser(AccountStore &accounts, const Request &r)
 
 std::string sendEmail(AccountStore &accounts, AttemptLimit &resets, const Request &r)
 {
-    takeOne(resets, r);
+    ClientLimits::count(resets, r);
     const std::string address = email(r);
     if (!Fields::isEmail(address))
         return invalid();
@@ -207,15 +199,17 @@ std::string sendEmail(AccountStore &accounts, AttemptLimit &resets, const Reques
 }
 
 // "Share with a friend": the message is recorded in the outbox like every other mail.
-std::string shareWithFriend(AccountStore &accounts, const Request &r)
+std::string shareWithFriend(AccountStore &accounts, AttemptLimit &shares, const Request &r)
 {
+    ClientLimits::count(shares, r);
     const std::string address = email(r);
     if (!Fields::isEmail(address))
         return invalid();
     std::string body = Fields::trimmed(r.field("message"));
     if (body.size() > 2000)
         return invalid();
-    const std::string from = Fields::trimmed(r.field("name"));
+    // The name goes into the subject, a mail header: it keeps no line break.
+    const std::string from = Fields::oneLine(r.field("name"));
     if (from.size() > Fields::kMaxName)
         return invalid();
     const std::string subject = from.empty() ? "A Corvane reading was shared with you"
@@ -238,11 +232,13 @@ void registerAll(Router &router, AccountStore &accounts, ClientLimits &limits)
     add("edit_usernames", editUserNames);
     add("editalluserslogin", editAllUsersLogin);
     add("edituserlogin", editUserLogin);
-    add("checkaccount", checkAccount);
+    router.add(kScript, "checkaccount",
+               [&accounts, &limits](const Request &r) { return checkAccount(accounts, limits.accountChecks, r); });
     add("deleteuser", deleteUser);
     // The reset and the share posts carry no `ui`: their handlers answer every post to the script.
     router.add("send_email.php", "", [&accounts, &limits](const Request &r) { return sendEmail(accounts, limits.resets, r); });
-    router.add("sendmail.php", "", [&accounts](const Request &r) { return shareWithFriend(accounts, r); });
+    router.add("sendmail.php", "",
+               [&accounts, &limits](const Request &r) { return shareWithFriend(accounts, limits.shares, r); });
 }
 
 } // namespace AccountHandlers

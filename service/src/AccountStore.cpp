@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Fields.h"
 #include "PasswordHasher.h"
+#include "ThreadRole.h"
 
 namespace {
 
@@ -45,23 +46,42 @@ std::optional<long long> AccountStore::authenticate(const std::string &email, co
         if (status)
             *status = s;
     };
+    // Every guess takes its place in the client's limit before it is checked, and gives it back
+    // when it was right: however many come at once, no more are checked than the limit allows.
+    auto countGuess = [&](AttemptLimit::Clock::time_point *stamp) {
+        if (const int wait = m_loginFailures.take(client, stamp))
+            throw TooManyAttempts{wait};
+    };
     const auto rows = m_db.query("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
     if (!rows) {
         set(Status::Failed);
         return std::nullopt;
     }
     if (rows->empty() || !(*rows)[0][0] || !(*rows)[0][1]) {
-        m_loginFailures.record(client); // guessing addresses counts as much as guessing passwords
+        countGuess(nullptr); // guessing addresses counts as much as guessing passwords
         set(Status::NoAccount);
         return std::nullopt;
     }
-    if (password.empty() || !m_hasher.verify(email, password, *(*rows)[0][1])) {
-        m_loginFailures.record(client);
-        set(Status::WrongPassword);
+    const auto id = Fields::integer(*(*rows)[0][0]);
+    const std::string &stored = *(*rows)[0][1];
+    if (!id) {
+        set(Status::Failed);
         return std::nullopt;
     }
+    if (password.empty() || !m_hasher.remembered(*id, password, stored)) {
+        // A password that was not verified lately needs an Argon2id run (on a hashing thread).
+        if (!password.empty())
+            ThreadRole::require(ThreadRole::Hash);
+        AttemptLimit::Clock::time_point stamp;
+        countGuess(&stamp);
+        if (password.empty() || !m_hasher.verify(*id, password, stored)) {
+            set(Status::WrongPassword);
+            return std::nullopt;
+        }
+        m_loginFailures.giveBack(client, stamp);
+    }
     set(Status::Ok);
-    return Fields::integer(*(*rows)[0][0]);
+    return id;
 }
 
 AccountStore::Status AccountStore::createAccount(const std::string &email, const std::string &password,
@@ -215,6 +235,7 @@ AccountStore::Status AccountStore::recordPasswordReset(const std::string &email)
 bool AccountStore::recordOutbox(const std::string &recipient, const std::string &kind, const std::string &subject,
                                 const std::string &body)
 {
+    // Recipient and subject become mail headers: no line break may start another one.
     return m_db.exec("INSERT INTO outbox (recipient, kind, subject, body, created) VALUES (?, ?, ?, ?, ?)",
-                     {recipient, kind, subject, body, Fields::now()});
+                     {Fields::oneLine(recipient), kind, Fields::oneLine(subject), body, Fields::now()});
 }

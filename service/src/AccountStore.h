@@ -21,7 +21,8 @@ public:
     AccountStore(Database &db, PasswordHasher &hasher, AttemptLimit &loginFailures);
 
     // The id of the account whose address and password these are; `status` tells why not. A
-    // login that fails counts against `client`; one from an address that has failed too often
+    // login that fails counts against `client` (counted before its password is checked, so the
+    // limit holds for logins that come at once); one from an address that has failed too often
     // lately throws TooManyAttempts before anything is checked.
     std::optional<long long> authenticate(const std::string &email, const std::string &password,
                                           const std::string &client, Status *status = nullptr);

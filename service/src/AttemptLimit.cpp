@@ -1,6 +1,7 @@
 #include "AttemptLimit.h"
 
 #include <algorithm>
+#include <iterator>
 
 AttemptLimit::AttemptLimit(int allowed, int windowSeconds)
     : m_allowed(allowed), m_window(std::chrono::seconds(std::max(1, windowSeconds))), m_lastSweep(Clock::now())
@@ -42,22 +43,7 @@ int AttemptLimit::retryAfter(const std::string &address)
     return it == m_events.end() ? 0 : waitLocked(it->second, Clock::now());
 }
 
-void AttemptLimit::record(const std::string &address)
-{
-    if (m_allowed <= 0)
-        return;
-    std::lock_guard<std::mutex> guard(m_mutex);
-    const auto now = Clock::now();
-    forgetOld(now);
-    auto &events = m_events[address];
-    m_addresses = m_events.size();
-    events.push_back(now);
-    // Only the newest `allowed` events can decide a wait.
-    while (static_cast<int>(events.size()) > m_allowed)
-        events.pop_front();
-}
-
-int AttemptLimit::take(const std::string &address)
+int AttemptLimit::take(const std::string &address, Clock::time_point *stamp)
 {
     if (m_allowed <= 0)
         return 0;
@@ -69,5 +55,21 @@ int AttemptLimit::take(const std::string &address)
     if (const int wait = waitLocked(events, now))
         return wait;
     events.push_back(now);
+    if (stamp)
+        *stamp = now;
     return 0;
+}
+
+void AttemptLimit::giveBack(const std::string &address, Clock::time_point stamp)
+{
+    if (m_allowed <= 0)
+        return;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_events.find(address);
+    if (it == m_events.end())
+        return;
+    auto &events = it->second;
+    const auto at = std::find(events.rbegin(), events.rend(), stamp);
+    if (at != events.rend())
+        events.erase(std::next(at).base());
 }

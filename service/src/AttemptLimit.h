@@ -19,10 +19,11 @@ public:
 
     // Seconds until `address` may try again (at least 1), or 0 when it may now.
     int retryAfter(const std::string &address);
-    void record(const std::string &address);
-    // Records one more event when the address may have it and returns 0; otherwise records
-    // nothing and returns the seconds to wait.
-    int take(const std::string &address);
+    // Records one more event when the address may have it and returns 0 (with the event's time
+    // in `stamp`); otherwise records nothing and returns the seconds to wait.
+    int take(const std::string &address, Clock::time_point *stamp = nullptr);
+    // Takes back the event that take() recorded at `stamp` (it turned out not to count).
+    void giveBack(const std::string &address, Clock::time_point stamp);
 
 private:
     int waitLocked(std::deque<Clock::time_point> &events, Clock::time_point now) const;

@@ -19,6 +19,20 @@ std::string trimmed(const std::string &text)
     return text.substr(b, e - b);
 }
 
+std::string oneLine(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            out += text[i];
+        } else if (i + 1 == text.size() || (text[i + 1] != '\r' && text[i + 1] != '\n')) {
+            out += ' ';
+        }
+    }
+    return trimmed(out);
+}
+
 std::optional<long long> integer(const std::string &text)
 {
     const std::string t = trimmed(text);

@@ -18,6 +18,9 @@ constexpr size_t kMinPassword = 6;
 std::optional<long long> integer(const std::string &text);
 // `text` without leading and trailing blanks.
 std::string trimmed(const std::string &text);
+// `text` trimmed, with every run of line breaks (CR, LF) in it made one blank: fit for a mail
+// header, where a line break would start a header of the sender's choosing.
+std::string oneLine(const std::string &text);
 // A plausible e-mail address: one "@" with text on both sides, no blanks, not too long.
 bool isEmail(const std::string &text);
 // "Y-M-D" (parts with or without leading zeros) of a real calendar date, as "YYYY-MM-DD".

@@ -6,6 +6,8 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <iostream>
+
 namespace {
 int loopCount(const ServiceOptions &o)
 {
@@ -40,7 +42,18 @@ void HttpFront::runLoops()
         m_threads.emplace_back([io = loop.get()] {
             ThreadRole::allow(0); // the network threads only read
             auto work = boost::asio::make_work_guard(*io);
-            io->run();
+            // Every connection catches what goes wrong in it; should anything still come out
+            // of a handler, the loop goes on serving the others.
+            for (;;) {
+                try {
+                    io->run();
+                    return;
+                } catch (const std::exception &e) {
+                    std::cerr << "corvane-service: network loop: " << e.what() << "\n";
+                } catch (...) {
+                    std::cerr << "corvane-service: network loop: unknown error\n";
+                }
+            }
         });
     }
 }
@@ -54,6 +67,26 @@ void HttpFront::stopLoops()
             t.join();
     }
     m_threads.clear();
+}
+
+void HttpFront::admit(boost::asio::ip::tcp::socket socket)
+{
+    using Admission = HttpSession::Admission;
+    const int cap = options.maxConnections;
+    // The trusted proxy speaks for many clients: its connections count under the cap only.
+    const std::string address = HttpSession::addressOf(socket);
+    Admission admission = Admission::Busy;
+    if (cap <= 0 || open.load() < cap)
+        admission = connectionsOf.take(address, address == options.trustedProxy ? 0 : options.connectionsPerAddress)
+                        ? Admission::Serve
+                        : Admission::AddressFull;
+    if (admission == Admission::Serve)
+        ++open;
+    else if (refusing.load() < kMaxRefusing)
+        ++refusing;
+    else
+        return; // the socket closes here: even the refusals are at their limit
+    std::make_shared<HttpSession>(std::move(socket), *this, admission)->start();
 }
 
 void HttpFront::add(const std::shared_ptr<HttpSession> &session)

@@ -3,11 +3,13 @@
 // threads, the connection counts and the list of open connections (so a stop reaches each).
 #pragma once
 
+#include "AddressCounts.h"
 #include "ServiceOptions.h"
 #include "WorkerPool.h"
 #include "WriteBatcher.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
 #include <memory>
@@ -21,6 +23,10 @@ class Service;
 
 struct HttpFront
 {
+    // Connections beyond the cap (or their address's share) that are told so at the same time;
+    // more are closed at once.
+    static constexpr int kMaxRefusing = 256;
+
     HttpFront(const ServiceOptions &o, Service &s);
     ~HttpFront();
 
@@ -32,12 +38,17 @@ struct HttpFront
     std::atomic<int> open{0}; // connections served
     std::atomic<int> refusing{0}; // connections beyond the cap, being told so
     std::atomic<bool> stopping{false};
+    AddressCounts connectionsOf; // open connections of each peer address
+    AddressCounts hashJobsOf; // requests of each client address waiting for or in the hashing threads
 
     // The loop for the next connection (in turn).
     boost::asio::io_context &nextLoop();
     void runLoops();
     void stopLoops();
 
+    // Serves a new connection on the loop its socket belongs to, or tells it "busy" (beyond the
+    // cap) or "too many" (beyond its address's share) and closes it.
+    void admit(boost::asio::ip::tcp::socket socket);
     void add(const std::shared_ptr<HttpSession> &session);
     void remove(HttpSession *session);
     // Asks every connection to close: idle ones at once, busy ones after their answer.

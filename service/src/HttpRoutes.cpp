@@ -1,5 +1,6 @@
 #include "HttpRoutes.h"
 
+#include "ClientLimits.h"
 #include "TooManyAttempts.h"
 #include "Reply.h"
 #include "Request.h"
@@ -12,12 +13,15 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace HttpRoutes {
 
 namespace {
 
 constexpr size_t kMaxPicture = 8 * 1024 * 1024;
+// The read-back of the analytics hits holds the newest that fit in this.
+constexpr size_t kMaxRecentHits = 1024 * 1024;
 const char *const kText = "text/plain; charset=utf-8";
 const char *const kXml = "text/xml; charset=utf-8";
 
@@ -108,8 +112,10 @@ HttpAnswer picture(const Service &service, const std::string &folder, const std:
     return {200, type, std::move(data), 0};
 }
 
-HttpAnswer recentHits(Service &service, const std::string &query)
+HttpAnswer recentHits(Service &service, const std::string &query, bool fromThisMachine)
 {
+    if (!fromThisMachine)
+        return text(403, "the recent hits are read on the service's own machine only");
     httplib::Params params;
     httplib::detail::parse_query_text(query, params);
     int limit = 500;
@@ -121,12 +127,20 @@ HttpAnswer recentHits(Service &service, const std::string &query)
             return text(400, "limit must be a number");
         }
     }
-    return {200, kXml, Reply::dataDocument(service.analytics().recent(limit)), 0};
+    std::vector<Reply::Item> hits = service.analytics().recent(limit);
+    size_t bytes = 0;
+    auto oldestKept = hits.end();
+    while (oldestKept != hits.begin() && (bytes += Reply::item(*std::prev(oldestKept)).size()) <= kMaxRecentHits)
+        --oldestKept;
+    hits.erase(hits.begin(), oldestKept);
+    return {200, kXml, Reply::dataDocument(hits), 0};
 }
 
-HttpAnswer route(Service &service, const std::string &method, const std::string &path, const std::string &query,
-                 const std::string &body, const std::string &peer, bool again)
+HttpAnswer route(Service &service, const std::string &path, const std::string &query, const Incoming &in, bool again)
 {
+    const std::string &method = in.method;
+    const std::string &body = in.body;
+    const std::string &peer = in.client;
     std::string a, b;
     if (method == "POST" && scriptOf(path, a)) {
         const auto reply = service.router().route(toRequest(body, a, peer, again));
@@ -137,26 +151,28 @@ HttpAnswer route(Service &service, const std::string &method, const std::string 
     if ((method == "GET" || method == "HEAD") && pictureOf(path, a, b))
         return picture(service, a, b);
     if (method == "POST" && path == "/collect") {
+        const Request hit = toRequest(body, std::string(), peer, again);
+        ClientLimits::count(service.limits().hits, hit);
         std::string reason;
-        if (!service.analytics().record(toRequest(body, std::string(), peer, again), reason))
+        if (!service.analytics().record(hit, reason))
             return text(400, reason);
         return text(200, "ok");
     }
     if ((method == "GET" || method == "HEAD") && path == "/collect/recent")
-        return recentHits(service, query);
+        return recentHits(service, query, in.fromThisMachine);
     return {404, std::string(), std::string(), 0};
 }
 
 } // namespace
 
-HttpAnswer answer(Service &service, const std::string &method, const std::string &target, const std::string &body,
-                  const std::string &peer, bool again)
+HttpAnswer answer(Service &service, const Incoming &in, bool again)
 {
+    const std::string &target = in.target;
     const auto q = target.find('?');
     const std::string path = httplib::detail::decode_url(target.substr(0, q), false);
     const std::string query = q == std::string::npos ? std::string() : target.substr(q + 1);
     try {
-        return route(service, method, path, query, body, peer, again);
+        return route(service, path, query, in, again);
     } catch (const ThreadRole::Deferred &) {
         throw;
     } catch (const TooManyAttempts &limit) {

@@ -10,10 +10,18 @@ class Service;
 
 namespace HttpRoutes {
 
-// The answer to `method` (upper case) on `target` (path and query as sent) with `body`, from
-// the client at `peer`; `again` when it runs a second time after a ThreadRole::Deferred (which
+// One request as the connection read it.
+struct Incoming
+{
+    std::string method; // upper case
+    std::string target; // path and query as sent
+    std::string body;
+    std::string client; // the client's address, for the per-address limits
+    bool fromThisMachine = false; // straight from a loopback address, through no proxy
+};
+
+// The answer to `request`; `again` when it runs a second time after a ThreadRole::Deferred (which
 // it throws when it needs what the calling thread may not do). Every other failure is answered.
-HttpAnswer answer(Service &service, const std::string &method, const std::string &target, const std::string &body,
-                  const std::string &peer, bool again);
+HttpAnswer answer(Service &service, const Incoming &request, bool again);
 
 } // namespace HttpRoutes

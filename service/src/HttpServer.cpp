@@ -1,7 +1,6 @@
 #include "HttpServer.h"
 
 #include "HttpFront.h"
-#include "HttpSession.h"
 #include "Service.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -22,9 +21,6 @@ using tcp = net::ip::tcp;
 
 namespace {
 
-// Connections beyond the cap that are told "busy" at the same time; more are closed at once.
-constexpr int kMaxRefusing = 256;
-
 
 // Every connection takes a file descriptor: the soft limit goes up to the hard one, and a cap
 // the process could not hold is lowered to what it can (with a note), so that connections
@@ -41,7 +37,7 @@ void fitFileLimit(ServiceOptions &options)
     }
     // Some are kept for the database, the content and the "busy" answers.
     const long long files = static_cast<long long>(limit.rlim_cur);
-    const long long usable = files - 64 - std::min<long long>(kMaxRefusing, files / 8);
+    const long long usable = files - 64 - std::min<long long>(HttpFront::kMaxRefusing, files / 8);
     if (limit.rlim_cur != RLIM_INFINITY && (options.maxConnections <= 0 || options.maxConnections > usable)) {
         options.maxConnections = static_cast<int>(std::max(1LL, usable));
         std::cerr << "corvane-service: the file limit allows " << options.maxConnections << " connections\n";
@@ -90,7 +86,7 @@ public:
                 m_retry.async_wait([this](boost::system::error_code) { accept(); });
                 return;
             }
-            admit(std::move(socket));
+            m_front.admit(std::move(socket));
             accept();
         });
     }
@@ -103,19 +99,6 @@ public:
     }
 
 private:
-    void admit(tcp::socket socket)
-    {
-        const int cap = m_front.options.maxConnections;
-        if (cap <= 0 || m_front.open.load() < cap) {
-            ++m_front.open;
-            std::make_shared<HttpSession>(std::move(socket), m_front, false)->start();
-        } else if (m_front.refusing.load() < kMaxRefusing) {
-            ++m_front.refusing;
-            std::make_shared<HttpSession>(std::move(socket), m_front, true)->start();
-        }
-        // else the socket closes here: even the "busy" answers are at their limit.
-    }
-
     HttpFront &m_front;
     tcp::acceptor m_acceptor;
     net::steady_timer m_retry;

@@ -4,13 +4,7 @@
 
 #include <sodium.h>
 
-#include <mutex>
-
-namespace {
-constexpr size_t kMaxCached = 4096;
-} // namespace
-
-PasswordHasher::PasswordHasher()
+PasswordHasher::PasswordHasher(std::size_t remembered) : m_capacity(remembered > 0 ? remembered : 1)
 {
     randombytes_buf(m_key, sizeof m_key); // sodium_init() ran in main
 }
@@ -25,13 +19,14 @@ std::optional<std::string> PasswordHasher::hash(const std::string &password)
     return std::string(out);
 }
 
-std::string PasswordHasher::cacheKey(const std::string &email, const std::string &password,
+std::string PasswordHasher::cacheKey(long long account, const std::string &password,
                                      const std::string &storedHash) const
 {
     crypto_generichash_state state;
     crypto_generichash_init(&state, m_key, sizeof m_key, crypto_generichash_BYTES);
-    // Lengths first, so that no two different triples feed the same bytes.
-    for (const std::string *part : {&email, &password, &storedHash}) {
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(&account), sizeof account);
+    // Lengths first, so that no two different pairs feed the same bytes.
+    for (const std::string *part : {&password, &storedHash}) {
         const unsigned long long len = part->size();
         crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(&len), sizeof len);
         crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(part->data()), part->size());
@@ -41,21 +36,33 @@ std::string PasswordHasher::cacheKey(const std::string &email, const std::string
     return std::string(reinterpret_cast<const char *>(digest), sizeof digest);
 }
 
-bool PasswordHasher::verify(const std::string &email, const std::string &password, const std::string &storedHash)
+bool PasswordHasher::remembered(long long account, const std::string &password, const std::string &storedHash)
 {
-    const std::string key = cacheKey(email, password, storedHash);
-    {
-        std::shared_lock<std::shared_mutex> lock(m_cacheMutex);
-        if (m_verified.count(key))
-            return true;
-    }
+    const std::string key = cacheKey(account, password, storedHash);
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    const auto it = m_verified.find(key);
+    if (it == m_verified.end())
+        return false;
+    m_recent.splice(m_recent.begin(), m_recent, it->second);
+    return true;
+}
+
+bool PasswordHasher::verify(long long account, const std::string &password, const std::string &storedHash)
+{
+    if (remembered(account, password, storedHash))
+        return true;
     ThreadRole::require(ThreadRole::Hash);
-    const bool ok = crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
-    if (ok) {
-        std::unique_lock<std::shared_mutex> lock(m_cacheMutex);
-        if (m_verified.size() >= kMaxCached)
-            m_verified.clear();
-        m_verified.insert(key);
+    if (crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) != 0)
+        return false;
+    const std::string key = cacheKey(account, password, storedHash);
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    if (m_verified.count(key))
+        return true;
+    if (m_verified.size() >= m_capacity) {
+        m_verified.erase(m_recent.back());
+        m_recent.pop_back();
     }
-    return ok;
+    m_recent.push_front(key);
+    m_verified.emplace(key, m_recent.begin());
+    return true;
 }

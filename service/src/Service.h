@@ -27,13 +27,14 @@ public:
     const Router &router() const { return m_router; }
     const ContentStore &content() const { return m_content; }
     AnalyticsStore &analytics() { return *m_analytics; }
+    ClientLimits &limits() { return m_limits; }
     const ServiceOptions &options() const { return m_options; }
     Database &database() { return *m_db; }
 
 private:
     ServiceOptions m_options;
     std::unique_ptr<Database> m_db;
-    PasswordHasher m_hasher;
+    PasswordHasher m_hasher; // remembers the logins it verified lately
     ClientLimits m_limits;
     ContentStore m_content;
     std::unique_ptr<AccountStore> m_accounts;

@@ -14,9 +14,10 @@ const char *kUsage =
     "  --content DIR  folder of the site and reading texts\n"
     "  --settings F   file of \"NAME = VALUE\" lines, any setting below or above without \"--\"\n"
     "  --trusted-proxy ADDR  a proxy whose X-Forwarded-For names the client\n"
-    "  --io-threads N --write-batch N --hash-threads N --max-connections N --max-header-bytes N\n"
-    "  --max-body-bytes N --request-timeout S --idle-timeout S --busy-timeout MS\n"
-    "  --login-failures N --login-window S --registrations N --resets N --account-window S\n"
+    "  --io-threads N --write-batch N --hash-threads N --max-connections N --connections-per-address N\n"
+    "  --max-header-bytes N --max-body-bytes N --request-timeout S --idle-timeout S --busy-timeout MS\n"
+    "  --login-failures N --login-window S --registrations N --resets N --account-checks N --shares N\n"
+    "  --account-window S --hits N --hit-window S --hash-jobs-per-address N --remembered-logins N\n"
     "  (see service/README.md; 0 turns a count limit off)\n";
 
 struct Number
@@ -25,6 +26,7 @@ struct Number
     int ServiceOptions::*field;
     int low;
     int high;
+    const char *why = nullptr; // what bounds the range, when it is not plain
 };
 
 // Every numeric setting with the values it allows.
@@ -34,7 +36,9 @@ const Number kNumbers[] = {
     {"write-batch", &ServiceOptions::writeBatch, 1, 10000},
     {"hash-threads", &ServiceOptions::hashThreads, 1, 64},
     {"max-connections", &ServiceOptions::maxConnections, 0, 1000000},
-    {"max-header-bytes", &ServiceOptions::maxHeaderBytes, 1024, 1024 * 1024},
+    {"connections-per-address", &ServiceOptions::connectionsPerAddress, 0, 1000000},
+    {"max-header-bytes", &ServiceOptions::maxHeaderBytes, 1024, ServiceOptions::kHeaderBytesLimit,
+     "the HTTP parser holds no longer header line"},
     {"max-body-bytes", &ServiceOptions::maxBodyBytes, 1024, 64 * 1024 * 1024},
     {"request-timeout", &ServiceOptions::requestTimeout, 1, 3600},
     {"idle-timeout", &ServiceOptions::idleTimeout, 1, 24 * 3600},
@@ -43,7 +47,13 @@ const Number kNumbers[] = {
     {"login-window", &ServiceOptions::loginWindow, 1, 7 * 24 * 3600},
     {"registrations", &ServiceOptions::registrations, 0, 1000000},
     {"resets", &ServiceOptions::resets, 0, 1000000},
+    {"account-checks", &ServiceOptions::accountChecks, 0, 1000000},
+    {"shares", &ServiceOptions::shares, 0, 1000000},
     {"account-window", &ServiceOptions::accountWindow, 1, 7 * 24 * 3600},
+    {"hits", &ServiceOptions::hits, 0, 1000000},
+    {"hit-window", &ServiceOptions::hitWindow, 1, 7 * 24 * 3600},
+    {"hash-jobs-per-address", &ServiceOptions::hashJobsPerAddress, 0, 1000000},
+    {"remembered-logins", &ServiceOptions::rememberedLogins, 1, 1000000},
 };
 
 std::string trimmed(const std::string &s)
@@ -80,7 +90,8 @@ bool ServiceOptions::set(const std::string &name, const std::string &value, std:
         char *end = nullptr;
         const long v = std::strtol(value.c_str(), &end, 10);
         if (value.empty() || *end != '\0' || v < n.low || v > n.high) {
-            error = "bad " + name + ": " + value + " (" + std::to_string(n.low) + " to " + std::to_string(n.high) + ")";
+            error = "bad " + name + ": " + value + " (" + std::to_string(n.low) + " to " + std::to_string(n.high) +
+                    (n.why ? std::string(": ") + n.why : std::string()) + ")";
             return false;
         }
         this->*n.field = static_cast<int>(v);

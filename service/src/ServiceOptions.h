@@ -25,6 +25,9 @@ struct ServiceOptions
 
     // Limits of the connections. 0 turns a count limit off.
     int maxConnections = 4096;
+    int connectionsPerAddress = 64; // open connections of one address (not the trusted proxy's)
+    // The parser holds a header line of at most 64 KiB, so no larger cap is allowed.
+    static constexpr int kHeaderBytesLimit = 64 * 1024;
     int maxHeaderBytes = 8 * 1024;
     int maxBodyBytes = 8 * 1024;
     int requestTimeout = 10; // seconds for a whole request to arrive, and for its reply to be taken
@@ -36,7 +39,13 @@ struct ServiceOptions
     int loginWindow = 15 * 60;
     int registrations = 10;
     int resets = 5;
+    int accountChecks = 30; // checkaccount requests
+    int shares = 10; // "share with a friend" mails
     int accountWindow = 60 * 60;
+    int hits = 300; // analytics hits stored
+    int hitWindow = 5 * 60;
+    int hashJobsPerAddress = 4; // requests of one address waiting for or in the hashing threads
+    int rememberedLogins = 4096; // verified logins answered without a new Argon2id run
 
     // Parses argv; on a bad command line or settings file returns nothing and fills `error`
     // with a message and the usage text.

@@ -3,6 +3,7 @@
 #include "ServiceOptions.h"
 
 #include <sodium.h>
+#include <sys/stat.h>
 
 #include <iostream>
 
@@ -14,6 +15,9 @@ int main(int argc, char **argv)
         std::cerr << error;
         return 2;
     }
+    // What the service writes (its data folder, the database and its WAL and shared-memory
+    // files) is for its own user only.
+    umask(077);
     if (sodium_init() < 0) {
         std::cerr << "corvane-service: libsodium cannot start\n";
         return 1;

@@ -276,7 +276,8 @@ private slots:
         QVERIFY(m_svc->post("send_email.php", {{"email", "ann@example.org"}}).isWord("success"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "nobody@example.org"}}).isWord("invalid"));
         QVERIFY(m_svc->post("send_email.php", {{"email", "not an address"}}).isWord("invalid"));
-        QVERIFY(m_svc->post("sendmail.php", {{"email", "friend@example.org"}, {"name", "Ann"}, {"message", "Look at this"}}).isWord("success"));
+        // The sender's name goes into the subject, a mail header: a line break in it starts none.
+        QVERIFY(m_svc->post("sendmail.php", {{"email", "friend@example.org"}, {"name", "Ann\r\nBcc: all@example.org\n"}, {"message", "Look at this"}}).isWord("success"));
         QVERIFY(!m_svc->post("sendmail.php", {{"email", "friend"}}).isWord("success"));
         m_svc->stop();
         {
@@ -284,7 +285,7 @@ private slots:
             db.setDatabaseName(m_data + "/corvane-service.db");
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec("SELECT recipient, kind, body FROM outbox ORDER BY id"));
+            QVERIFY(q.exec("SELECT recipient, kind, body, subject FROM outbox ORDER BY id"));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString("ann@example.org"));
             QCOMPARE(q.value(1).toString(), QString("password_reset"));
@@ -292,6 +293,7 @@ private slots:
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString("friend@example.org"));
             QCOMPARE(q.value(1).toString(), QString("share"));
+            QCOMPARE(q.value(3).toString(), QString("Ann Bcc: all@example.org shared a Corvane reading with you"));
             QVERIFY(!q.next());
         }
         QSqlDatabase::removeDatabase("outbox-check");

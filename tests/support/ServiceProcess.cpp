@@ -55,8 +55,11 @@ bool ServiceProcess::restart()
 
 QStringList ServiceProcess::fixtureSettings()
 {
-    return {QStringLiteral("--login-failures"), QStringLiteral("0"), QStringLiteral("--registrations"),
-            QStringLiteral("0"), QStringLiteral("--resets"), QStringLiteral("0")};
+    QStringList settings;
+    for (const char *limit : {"login-failures", "registrations", "resets", "account-checks", "shares", "hits",
+                              "hash-jobs-per-address", "connections-per-address"})
+        settings << QStringLiteral("--") + QLatin1String(limit) << QStringLiteral("0");
+    return settings;
 }
 
 bool ServiceProcess::launch()

@@ -34,9 +34,10 @@ public:
     bool start(int port = 0, const QString &content = QString());
     // The same with the data folder `dataDir`, which outlives this object.
     bool start(const QString &dataDir, const QString &content = QString(), int port = 0);
-    // Settings given to the service on top of the fixtures' own (later ones win). By default the
-    // per-address login, registration and reset limits are off, since every test client comes
-    // from loopback; a test of the limits gives them here.
+    // Settings given to the service on top of the fixtures' own (later ones win). By default every
+    // per-address limit (logins, registrations, resets, account checks, shares, analytics hits,
+    // hashing jobs, connections) is off, since every test client comes from loopback; a test of
+    // the limits gives them here.
     void setSettings(const QStringList &settings) { m_settings = settings; }
     static QStringList fixtureSettings();
 
