@@ -176,7 +176,7 @@ private slots:
             ++sent;
         });
         dribble.start(1000);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(sent >= 1, 20000); // the slow requests are under way
 
         // Normal traffic meanwhile: every request answered while every slow request is still
         // coming in, long before the service cuts the slow ones off.
