@@ -9,15 +9,18 @@
 #include "ComboBox.h"
 #include "CoverRecorder.h"
 #include "EmptyTalentContent.h"
+#include "MouseEvent.h"
 #include "ProfileScreenRun.h"
 #include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "TalentCompatibilityChart.h"
 #include "TalentCompatibilityModule.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <optional>
 
 namespace {
 
@@ -248,8 +251,12 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QCOMPARE(run.coverText("detail_txt"), QStringLiteral("Setting up Chart"));
     QCOMPARE(run.buttons(), QStringLiteral("0000"));
     QVERIFY(!run.shown("userList/user_1"));
-    QVERIFY(QTest::qWaitFor([&] { return run.coverText("prog_txt") == "1/113"; }, 20000));
-    saveShot(run.stage.get(), "cover_" + size, kGallery);
+    // The cover's picture within the completion that shows 1/113.
+    bool coverShot = false;
+    cover.then = [&](const QString &) {
+        if (!coverShot && run.coverText("prog_txt") == QLatin1String("1/113"))
+            coverShot = saveShot(run.stage.get(), "cover_" + size, kGallery);
+    };
     // The application's own event loop runs until the document is in (a polling wait would
     // slow the web view's many picture requests, which pass through this thread).
     {
@@ -260,6 +267,8 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
         loop.exec();
     }
     const qint64 buildMs = timer.elapsed();
+    cover.then = nullptr;
+    QVERIFY(coverShot);
     QVERIFY2(s->htmlLoader()->loadSucceeded(), qPrintable(run.coverText("detail_txt") + " / " + run.coverText("prog_txt")));
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, 5000));
 
@@ -352,7 +361,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
           qPrintable(size), buildMs, chartsDoneMs, buildMs - chartsDoneMs, serviceMs, encodeMs,
           double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)), saverMs);
 
-    QTest::qWait(1200);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "document_" + size, kGallery);
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
     QCOMPARE(run.host.closes, 1);
@@ -365,19 +374,36 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     QPointer<TalentCompatibilityModule> s = run.openScreen();
     QVERIFY(run.add(kJohn));
+    // Closed within the completion that shows 5/113, just after the screen has asked for the
+    // next picture; a probe picture asked for at once comes out after what was asked before.
+    CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
+    QPointer<WebView> view;
+    int atClose = -1;
+    std::optional<ScreenWaits::PictureProbe> probe;
+    cover.then = [&](const QString &) {
+        if (atClose >= 0 || run.coverText("prog_txt") != QLatin1String("5/113"))
+            return;
+        view = s->htmlLoader();
+        atClose = run.codexPictures().size();
+        ScenePath::find(run.stage.get(), path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        probe.emplace();
+    };
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
-    QVERIFY(QTest::qWaitFor([&] { return run.coverText("prog_txt") == "5/113"; }, 30000));
-    QPointer<WebView> view = s->htmlLoader();
-    QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
-    QCOMPARE(run.host.closes, 1);
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, 30000));
+    cover.then = nullptr;
     QVERIFY(!s);
     QVERIFY(!view || view->isDisposed());
-    // The save in flight may still land; nothing after it, nothing more sent.
-    const int atClose = run.codexPictures().size();
+    // The save in flight lands; nothing after it, nothing more sent.
     const int sent = run.proxy.requests().size();
-    QTest::qWait(1000);
+    QVERIFY(probe->wait());
+    QVERIFY(probe->before.size() <= 1);
+    ScreenWaits::PictureProbe later;
+    QVERIFY(later.wait());
+    QVERIFY2(later.before.isEmpty(), qPrintable(later.before.join(' ')));
     const int saved = run.codexPictures().size();
-    QVERIFY2(saved <= atClose + 1 && saved < 113, qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
+    QVERIFY2(saved == atClose + probe->before.size() && saved < 113,
+             qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
     run.finish();
 }

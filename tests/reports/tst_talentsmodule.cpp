@@ -9,6 +9,7 @@
 #include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "TalentChart.h"
 #include "TalentsModule.h"
 #include "ImageSaver.h"
@@ -168,7 +169,7 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     }
     QVERIFY(!doc.contains("~first~"));
 
-    QTest::qWait(1500);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "talents_document_1080x1920");
 
     QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
@@ -185,8 +186,7 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     QVERIFY(!again->proportionalPicture());
     // A cached document keeps its layout on a resize: the web view keeps its rectangle.
     const QRectF rect = again->htmlLoader()->rect();
-    run.stage->resize(1280, 800);
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
     QCOMPARE(again->htmlLoader()->rect(), rect);
     run.finish();
 }
@@ -260,16 +260,23 @@ void TestTalentsModule::serviceGoneMidBuild()
     QVERIFY2(run.start(1280, 800), run.service.output().constData());
     ProfileScreenRun::person("Bo", "", "Ray", "11/02/1985", "58");
     PhpUtility::setPolicy({{50, 100}, 3000});
+    // The cover's picture and the service's stop at the completion that shows 3/18.
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    bool stopped = false;
+    cover.then = [&](const QString &) {
+        if (stopped || run.talentCover("prog_txt") != QLatin1String("3/18"))
+            return;
+        stopped = true;
+        saveShot(run.stage.get(), "talents_cover_1280x800");
+        run.service.stop();
+    };
     TalentsModule *s = run.openTalents();
-    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "3/18"; }, kBuildTimeout));
-    saveShot(run.stage.get(), "talents_cover_1280x800");
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.talentCover("detail_txt") == ProfileModule::SERVICE_UNREACHABLE; }, 30000));
     QVERIFY(s->failed());
     QVERIFY(run.closeShown());
     QVERIFY(!QFile::exists(run.talentsPath()));
     const int sent = run.proxy.requests().size();
-    QTest::qWait(500);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
     saveShot(run.stage.get(), "talents_failed_1280x800");
     QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
@@ -319,15 +326,23 @@ void TestTalentsModule::chaptersMissingShownFromMemory()
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     // The chapter list ends before chapter 87: the document is built and shown, never kept.
     GlobalVarContainer::ALL_CHAPTERS = GlobalVarContainer::ALL_CHAPTERS.mid(0, 87);
-    TalentsModule *s = run.openTalents();
     // A resize while building re-lays the header and the cover; the close button stays hidden.
-    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "2/18"; }, kBuildTimeout));
-    run.stage->resize(1280, 800);
-    QTest::qWait(100);
+    // The build is held at 2/18: the service's next reply waits at the relay.
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    cover.then = [&](const QString &) {
+        if (run.talentCover("prog_txt") == QLatin1String("2/18") && !run.proxy.holding())
+            run.proxy.holdReplies();
+    };
+    TalentsModule *s = run.openTalents();
+    QVERIFY(SceneInput::waitFor([&] { return run.proxy.holding(); }, kBuildTimeout));
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
+    QVERIFY(s->cover());
     QVERIFY(!run.closeShown());
     const QRectF coverBack = s->cover()->findPart("back")->boundsIn(nullptr);
     QCOMPARE(coverBack.width(), 1280.0);
     QVERIFY(qAbs(coverBack.bottom() - 800) < 1);
+    cover.then = nullptr;
+    run.proxy.releaseReplies();
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout));
     QVERIFY(!s->documentKept());
     QVERIFY(!QFile::exists(run.talentsPath()));
@@ -335,7 +350,7 @@ void TestTalentsModule::chaptersMissingShownFromMemory()
     QVERIFY(s->document().contains("talent_17.jpg"));
     QVERIFY(run.closeShown());
     QCOMPARE(s->htmlLoader()->rect(), QRectF(0, s->HeaderHeight(), 1280, 800 - s->HeaderHeight()));
-    QTest::qWait(1000);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "talents_document_1280x800");
     run.finish();
 }
