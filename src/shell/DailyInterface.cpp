@@ -5,6 +5,8 @@
 #include "GlobalVarContainer.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
+#include "Stage.h"
+#include "WebEngineWarmup.h"
 
 DailyInterface::DailyInterface(DisplayObject *parent) : Sprite(parent)
 {
@@ -37,4 +39,8 @@ void DailyInterface::onForecastLoaded(Event &)
         main->LoadBlog();
     else
         DebugLog::write(QStringLiteral("DailyInterface: no main interface to load the blog"));
+    // The first forecast is what the user waited for; once it is drawn, the web engine starts
+    // in the background so that the first reading opens as fast as later ones.
+    Stage *stage = GlobalVarContainer::MainStage;
+    WebEngineWarmup::start(stage ? stage->viewport() : nullptr);
 }

@@ -11,6 +11,8 @@
 #include "EmptyTalentContent.h"
 #include "MouseEvent.h"
 #include "ProfileScreenRun.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
 #include "ScreenWaits.h"
@@ -139,6 +141,7 @@ private slots:
     void fivePeopleDocument_data();
     void fivePeopleDocument();
     void closeWhileSaving();
+    void closeInTheFirstSave();
     void serviceGone();
     void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
@@ -240,6 +243,12 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QElapsedTimer timer;
     qint64 chartsDoneMs = 0;
     int savedCount = 0;
+    // The engine started ahead, as the application does once its home tab shows.
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
+    const double memoryBefore = ReadingFigures::residentMb();
+    ReadingFigures::FirstScreenWatch watch(s->htmlLoader());
     QObject saves;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &saves, [&](Event &) {
         if (++savedCount == 113)
@@ -269,6 +278,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     const qint64 buildMs = timer.elapsed();
     cover.then = nullptr;
     QVERIFY(coverShot);
+    const double memoryOpen = ReadingFigures::residentMb();
     QVERIFY2(s->htmlLoader()->loadSucceeded(), qPrintable(run.coverText("detail_txt") + " / " + run.coverText("prog_txt")));
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, 5000));
 
@@ -361,10 +371,35 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
           qPrintable(size), buildMs, chartsDoneMs, buildMs - chartsDoneMs, serviceMs, encodeMs,
           double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)), saverMs);
 
+    // The floor in this run: the request sent straight, the same charts drawn and encoded on
+    // the picture workers, a warm engine's load of the same document.
+    const qint64 poolMs = ReadingFigures::picturesOnPool(int(s->codexArray.size()), [&](int i) {
+        chart->LoadChart({s->codexArray.at(i).title, s->codexArray.at(i).perc});
+        return chart;
+    });
+    const qint64 warmMs = ReadingFigures::warmLoad(run.stage.get(), s->document());
+    qInfo("talent compatibility, %s: first screen's pictures in at %lld ms, last picture and load complete at %lld ms "
+          "after the tap; floor: service %lld ms + %lld charts on %d workers %lld ms + warm load %lld ms",
+          qPrintable(size), watch.firstScreen, watch.complete, serviceMs, qint64(s->codexArray.size()),
+          PicturePool::workerCount(), poolMs, warmMs);
+
     QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "document_" + size, kGallery);
+    QPointer<WebView> view = s->htmlLoader();
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
     QCOMPARE(run.host.closes, 1);
+    QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("talent compatibility ") + size;
+    line.first = buildMs;
+    line.floor = serviceMs + poolMs + warmMs;
+    line.firstScreen = watch.firstScreen;
+    line.lastPicture = watch.complete;
+    line.memoryBefore = memoryBefore;
+    line.memoryOpen = memoryOpen;
+    line.memoryClosed = ReadingFigures::residentMb();
+    ReadingFigures::print(line);
+    qInfo("  goal: first screen within 400 ms: %s", watch.firstScreen >= 0 && watch.firstScreen <= 400 ? "met" : "missed");
     run.finish();
 }
 
@@ -405,6 +440,48 @@ void TestTalentCompatibilityModule::closeWhileSaving()
              qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
     QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
+    run.finish();
+}
+
+// Closed from the completion of the first picture, while the others are drawn and on the
+// workers: no other picture's file, no temporary file, no completion, no crash. A picture of
+// no screen given after the close marks when the others would have come.
+void TestTalentCompatibilityModule::closeInTheFirstSave()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QPointer<TalentCompatibilityModule> s = run.openScreen();
+    QVERIFY(run.add(kJohn));
+    QStringList completed;
+    Sprite marker;
+    marker.graphics().beginFill(0x808080);
+    marker.graphics().drawRect(0, 0, 40, 40);
+    QObject listener;
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &listener, [&](Event &) {
+        completed << QFileInfo(ImageSaver::lastSavedPath()).fileName();
+        if (completed.size() == 1) {
+            QVERIFY(ImageSaver::pendingPictures() > 0);
+            // The button's click raised here, inside the completion (a tap would run the
+            // event loop first).
+            DisplayObject *close = ScenePath::find(run.stage.get(), path("btn_close"));
+            QVERIFY(close);
+            MouseEvent click(MouseEvent::CLICK);
+            close->dispatchEvent(click);
+            ImageSaver::SaveImage(&marker, QStringLiteral("marker.jpg"), GlobalVarContainer::USER->ID);
+        }
+    });
+    QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
+    QVERIFY(QTest::qWaitFor([&] { return completed.contains(QStringLiteral("marker.jpg")); }, 30000));
+    ImageSaver::waitForWorkers();
+    QCoreApplication::processEvents();
+    QCOMPARE(run.host.closes, 1);
+    QVERIFY(!s);
+    QVERIFY2(completed == QStringList({"codex_0.jpg", "marker.jpg"}), qPrintable(completed.join(" ")));
+    QCOMPARE(run.codexPictures(), QStringList{"codex_0.jpg"});
+    QStringList all = QDir(run.pictureFolder()).entryList(QDir::Files | QDir::Hidden);
+    all.sort();
+    QCOMPARE(all, QStringList({"codex_0.jpg", "marker.jpg"}));
+    QCOMPARE(ImageSaver::pendingPictures(), 0);
     run.finish();
 }
 

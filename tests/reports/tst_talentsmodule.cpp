@@ -6,6 +6,8 @@
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
 #include "BuildTimeline.h"
 #include "CoverRecorder.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
@@ -200,10 +202,17 @@ void TestTalentsModule::timedBuilds()
     Run run;
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
-    QList<qint64> firsts, answers, pictures, loads, services, draws, shown, cached;
+    // The engine started ahead, as the application does once its home tab shows.
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
+    QList<qint64> firsts, answers, pictures, loads, services, draws, warms, shown, cached;
+    double before = 0, open = 0, closed = 0;
     for (int i = 0; i < kRuns; ++i) {
         QFile::remove(run.talentsPath());
         run.proxy.clear();
+        if (i == 0)
+            before = ReadingFigures::residentMb();
         BuildTimeline t(run.proxy);
         TalentsModule *s = run.openTalents();
         t.follow(s->htmlLoader());
@@ -214,22 +223,23 @@ void TestTalentsModule::timedBuilds()
         pictures << t.lastSave - t.firstSave;
         loads << t.loaded - t.loadStart;
 
-        QElapsedTimer part;
-        part.start();
-        for (const auto &r : run.proxy.requests()) {
-            FieldList fields;
-            for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
-                fields << qMakePair(it.key(), it.value());
-            run.service.post(r.path.section('/', -1), fields);
-        }
-        services << part.restart();
-        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
-        for (int g = 1; g <= 18; ++g) {
-            s->chart()->LoadChart(s->codexArray.at(g - 1), g);
-            ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
-        }
-        draws << part.elapsed();
+        if (i == 0)
+            open = ReadingFigures::residentMb();
+        // The floor: the same requests back to back, the same nineteen pictures drawn and
+        // encoded on the workers, a warm engine's load of the document just written.
+        services << ReadingFigures::serviceBackToBack(run.service, run.proxy.requests());
+        draws << ReadingFigures::picturesOnPool(19, [s](int p) -> QGraphicsItem * {
+            if (p == 0)
+                return s->proportionalPicture();
+            s->chart()->LoadChart(s->codexArray.at(p - 1), p);
+            return s->chart();
+        });
+        warms << ReadingFigures::warmLoad(run.stage.get(), run.talentsPath(), true);
+        QPointer<WebView> view = s->htmlLoader();
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+        QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+        if (i == 0)
+            closed = ReadingFigures::residentMb();
     }
     for (int i = 0; i < kRuns; ++i) {
         BuildTimeline t(run.proxy);
@@ -243,6 +253,7 @@ void TestTalentsModule::timedBuilds()
     }
     const qint64 first = BuildTimeline::median(firsts), service = BuildTimeline::median(services),
                  draw = BuildTimeline::median(draws), cachedMs = BuildTimeline::median(cached);
+    const qint64 warm = BuildTimeline::median(warms);
     const qint64 budget = qRound64(1.25 * double(service + draw));
     qInfo("talent profile: first build, opening to document loaded (median of %d) %lld ms (the build's own "
           "service answers %lld ms, pictures %lld ms, load %lld ms); service sent straight %lld ms + draw and "
@@ -251,6 +262,17 @@ void TestTalentsModule::timedBuilds()
           service, draw, budget, first <= budget ? "within" : "over");
     qInfo("talent profile: cached opening (median of %d) on screen %lld ms, document loaded %lld ms (budget 500 ms, %s)",
           kRuns, BuildTimeline::median(shown), cachedMs, cachedMs <= 500 ? "within" : "over");
+    qInfo("talent profile: first builds %lld, %lld, %lld ms; warm load of the document %lld ms", firsts.at(0),
+          firsts.at(1), firsts.at(2), warm);
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("talent profile");
+    line.first = first;
+    line.floor = service + draw + warm;
+    line.cached = cachedMs;
+    line.memoryBefore = before;
+    line.memoryOpen = open;
+    line.memoryClosed = closed;
+    ReadingFigures::print(line);
     run.finish();
 }
 
