@@ -115,16 +115,13 @@ public:
         }
         // The service's side of the close, and then the connection's end: its last reference
         // may be let go on the writer or the hashing thread, a moment after its answer.
-        m_loop->poll();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (m_front->open > 0 || m_front->refusing > 0) {
+        while (m_loop->poll() > 0 || m_front->open > 0 || m_front->refusing > 0) {
             if (std::chrono::steady_clock::now() > deadline)
                 stop("the connection did not end");
             std::this_thread::yield();
         }
-        m_loop->poll();
     }
-
 
 private:
     // Never destroyed: the loops run until the process ends.
