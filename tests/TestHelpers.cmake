@@ -1,13 +1,14 @@
 # corvane_add_test(NAME name SOURCES ... LIBS ... [XVFB])
-# Builds a QtTest executable and registers it with ctest, headless (offscreen platform), or under
-# xvfb-run when the test needs a real X display (web view rendering).
+# Builds a QtTest executable and registers it with ctest, headless (offscreen platform), or on a
+# virtual X display of its own (tests/support/with-xvfb.sh) when the test needs a real X display
+# (web view rendering).
 function(corvane_add_test)
     cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     if(T_XVFB)
-        add_test(NAME ${T_NAME} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${T_NAME}>)
+        add_test(NAME ${T_NAME} COMMAND sh "${CMAKE_SOURCE_DIR}/tests/support/with-xvfb.sh" $<TARGET_FILE:${T_NAME}>)
         set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;CORVANE_APP_DIR=${CORVANE_APP_DIR};CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BUILD_DIR=${CMAKE_BINARY_DIR}")
     else()
         add_test(NAME ${T_NAME} COMMAND ${T_NAME})
@@ -44,7 +45,7 @@ function(corvane_add_drive_test)
     endif()
     set(platform offscreen)
     if(T_XVFB)
-        set(run xvfb-run -a -s "-screen 0 1280x1024x24" ${run})
+        set(run sh "${CMAKE_SOURCE_DIR}/tests/support/with-xvfb.sh" ${run})
         set(platform xcb)
     endif()
     add_test(NAME ${T_NAME} COMMAND sh "${CMAKE_SOURCE_DIR}/tests/store/with-keyring.sh" ${run})

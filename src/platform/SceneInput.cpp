@@ -3,6 +3,9 @@
 #include "DisplayObject.h"
 #include "ScenePath.h"
 #include "Stage.h"
+#include "Tween.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -249,4 +252,46 @@ bool SceneInput::waitForText(Stage *stage, const QString &text, int ms)
 bool SceneInput::waitGone(Stage *stage, const QString &path, int ms)
 {
     return waitFor([&] { return ScenePath::find(stage, path) == nullptr; }, ms);
+}
+
+namespace {
+
+bool treeIsStill(const DisplayObject *part)
+{
+    if (Tween::isTweening(part))
+        return false;
+    const QList<DisplayObject *> inside = part->children();
+    return std::all_of(inside.cbegin(), inside.cend(), [](const DisplayObject *c) { return treeIsStill(c); });
+}
+
+} // namespace
+
+bool SceneInput::isStill(const DisplayObject *part)
+{
+    if (!part || !treeIsStill(part))
+        return false;
+    for (const DisplayObject *holder = part->parentObject(); holder; holder = holder->parentObject())
+        if (Tween::isTweening(holder))
+            return false;
+    return true;
+}
+
+DisplayObject *SceneInput::waitStill(Stage *stage, const QString &path, int ms)
+{
+    DisplayObject *found = nullptr;
+    const auto still = [&] {
+        return (found = ScenePath::find(stage, path)) != nullptr && isStill(found)
+               && !stage->hasEventListener(Stage::ENTER_FRAME);
+    };
+    return waitFor(still, ms) ? found : nullptr;
+}
+
+bool SceneInput::waitFrames(Stage *stage, int frames, int ms)
+{
+    if (!stage)
+        return false;
+    QObject listening;
+    int seen = 0;
+    stage->addEventListener(Stage::ENTER_FRAME, &listening, [&seen](Event &) { ++seen; });
+    return waitFor([&] { return seen >= frames; }, ms, 1);
 }

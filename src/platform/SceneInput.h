@@ -57,6 +57,15 @@ public:
     static bool waitForText(Stage *stage, const QString &text, int ms = kDefaultWaitMs);
     // Once no visible node matches `path`.
     static bool waitGone(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
+    // Whether the part is at rest: no tween runs (or waits out its delay) on it, on what holds
+    // it or on anything inside it, so its fades and slides have ended.
+    static bool isStill(const DisplayObject *part);
+    // The part once it is visible and at rest, and nothing moves frame by frame on the stage
+    // (a drag, a flick's coast: whatever listens for ENTER_FRAME); null after `ms`.
+    static DisplayObject *waitStill(Stage *stage, const QString &path, int ms = kDefaultWaitMs);
+    // Once the stage has raised `frames` more frames (ENTER_FRAME): whatever runs per frame has
+    // had that many chances to act.
+    static bool waitFrames(Stage *stage, int frames, int ms = kDefaultWaitMs);
     // Spins the event loop for `ms`; false when the application quit meanwhile.
     static bool spin(int ms);
 };

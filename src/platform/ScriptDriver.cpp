@@ -199,12 +199,16 @@ bool ScriptDriver::runLine(const QString &command, const QString &rest)
                || fail(QStringLiteral("unknown key %1 (one of %2)")
                            .arg(quoted(w.first()), SceneInput::keyNames().join(QStringLiteral(", "))));
     }
-    if (command == QLatin1String("wait-part") || command == QLatin1String("wait-gone")) {
+    if (command == QLatin1String("wait-part") || command == QLatin1String("wait-gone")
+        || command == QLatin1String("wait-still")) {
         if (!pathArgument(rest, &arg, &ms))
             return fail(usage);
         if (command == QLatin1String("wait-part"))
             return SceneInput::waitForPart(stage, arg, ms)
                    || fail(QStringLiteral("part %1 did not show within %2 ms").arg(quoted(arg)).arg(ms));
+        if (command == QLatin1String("wait-still"))
+            return SceneInput::waitStill(stage, arg, ms)
+                   || fail(QStringLiteral("part %1 did not show at rest within %2 ms").arg(quoted(arg)).arg(ms));
         return SceneInput::waitGone(stage, arg, ms)
                || fail(QStringLiteral("part %1 still shows after %2 ms").arg(quoted(arg)).arg(ms));
     }

@@ -8,6 +8,8 @@
 //   tap PATH            tap-text TEXT        double-tap PATH       swipe PATH DX DY
 //   pinch PATH SCALE    type TEXT            key NAME              resize W H
 //   wait-part PATH [MS] wait-text TEXT [MS]  wait-gone PATH [MS]   sleep MS
+//   wait-still PATH [MS] (shown, no fade or slide on it, its holders or its parts, and nothing
+//                         moving frame by frame on the stage: no drag, no coasting list)
 //   shot FILE.png       dump FILE.json       dump-html FILE        quit
 //
 // TEXT is the rest of the line, or a "quoted" text (then a wait's MS may follow it).

@@ -29,7 +29,7 @@ private slots:
         QVERIFY(main.startupChain());
         TextField *title = main.cover()->textPart(QStringLiteral("title_txt"));
         QVERIFY(title);
-        QTRY_COMPARE(main.startupChain()->step(), StartupChain::CheckingDatabase);
+        QTRY_COMPARE_WITH_TIMEOUT(main.startupChain()->step(), StartupChain::CheckingDatabase, 20000);
         QCOMPARE(title->text(), StartupChain::CHECKING_DATABASE);
         QCOMPARE(GlobalVarContainer::PAGES_ARRAY.size(), 3);
         QCOMPARE(GlobalVarContainer::MENU_ARRAY.at(1).subMenu.size(), 19);

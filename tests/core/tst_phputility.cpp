@@ -5,6 +5,7 @@
 #include "GlobalVarContainer.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "ReservedPort.h"
 #include "ServiceProcess.h"
 #include "Settings.h"
 #include "User.h"
@@ -282,8 +283,9 @@ private slots:
     void retriedUntilTheServiceComesBack()
     {
         PhpUtility::setPolicy({{200, 400, 800, 1600, 3200}, 5000});
-        const int port = ServiceProcess::freePort();
-        useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(port));
+        ReservedPort down;
+        QVERIFY(down.port() > 0);
+        useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()));
         // Every failed attempt is told to all; the first answer after them once, before the
         // completion; a later answer without a failure before it, not.
         QStringList heard;
@@ -296,8 +298,9 @@ private slots:
         PhpUtility::GetPages();
         QTRY_VERIFY_WITH_TIMEOUT(countLines("Error caught: ") >= 2, 10000);
         QCOMPARE(c.calls, 0);
+        down.release();
         ServiceProcess late;
-        QVERIFY(late.start(port, QStringLiteral(CORVANE_TEST_CONTENT)));
+        QVERIFY(late.start(down.port(), QStringLiteral(CORVANE_TEST_CONTENT)));
         QTRY_COMPARE_WITH_TIMEOUT(c.calls, 1, 15000);
         QCOMPARE(c.titles, QStringList({"About Corvane"}));
         QCOMPARE(PhpUtility::pendingRequests(), 0);
@@ -315,7 +318,9 @@ private slots:
     void givesUpAfterTheLastAttemptWithOneEmptyReply()
     {
         PhpUtility::setPolicy({{20, 40, 60, 80, 100}, 2000});
-        useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()));
+        ReservedPort down;
+        QVERIFY(down.port() > 0);
+        useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()));
         Caller c;
         c.listen();
         PhpUtility::GetChapters();

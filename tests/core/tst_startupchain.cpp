@@ -4,6 +4,7 @@
 #include "GlobalVarContainer.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "ReservedPort.h"
 #include "ServiceProcess.h"
 #include "Settings.h"
 #include "StartupChain.h"
@@ -130,8 +131,9 @@ private slots:
     void keepsItsStepWhileTheServiceCannotBeReached()
     {
         PhpUtility::setPolicy({{20, 20}, 2000});
-        const int port = ServiceProcess::freePort();
-        qputenv("CORVANE_SERVICE_BASE_ADDRESS", QStringLiteral("http://127.0.0.1:%1/admin/").arg(port).toUtf8());
+        ReservedPort down;
+        QVERIFY(down.port() > 0);
+        qputenv("CORVANE_SERVICE_BASE_ADDRESS", QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()).toUtf8());
         Settings::reload();
         PhpUtility::ReadSettings();
 
@@ -153,8 +155,9 @@ private slots:
         // It asks again by itself.
         QTRY_VERIFY_WITH_TIMEOUT(DebugLog::recent().count("PhpUtility (general): posting pages_admin.php ui=getpages") >= 2, 10000);
 
+        down.release();
         ServiceProcess late;
-        QVERIFY(late.start(port, QStringLiteral(CORVANE_TEST_CONTENT)));
+        QVERIFY(late.start(down.port(), QStringLiteral(CORVANE_TEST_CONTENT)));
         QTRY_VERIFY_WITH_TIMEOUT(checked, 15000);
         QCOMPARE(chain.step(), StartupChain::CheckingDatabase);
         QCOMPARE(log.titles.last(), StartupChain::CHECKING_DATABASE);

@@ -8,6 +8,7 @@
 //   corvane-drive --app PATH --script FILE --out DIR [--today YYYY-MM-DD] [--size WxH]
 //                 [--expect-failure TEXT] [--no-service]
 #include "ServiceProcess.h"
+#include "ReservedPort.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,7 +48,8 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(out))
         return stop(QStringLiteral("cannot make the folder ") + out);
     ServiceProcess service;
-    QUrl base = QUrl(QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()));
+    const ReservedPort down; // held for the whole run: nothing answers there
+    QUrl base = QUrl(QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()));
     if (!parser.isSet(downOption)) {
         if (!service.start())
             return stop(QStringLiteral("the service did not start: ") + QString::fromUtf8(service.output()));

@@ -93,7 +93,9 @@ struct AccountScene
     {
         const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/account");
         QDir().mkpath(dir);
-        SceneInput::spin(50);
+        // Once every fade and slide on the stage has ended.
+        if (!SceneInput::waitFor([this] { return SceneInput::isStill(t.root); }))
+            return false;
         return stage()->viewport()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 };

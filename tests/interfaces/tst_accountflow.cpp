@@ -44,8 +44,8 @@ private slots:
         AccountInterface *screen = openSettings(s);
         QVERIFY(screen);
         QVERIFY(SceneInput::tap(stage, "Account_Screen/btn_close"));
-        QVERIFY(SceneInput::waitGone(stage, "Account_Screen", 8000));
-        QVERIFY(SceneInput::waitForPart(stage, "DailyInterface", 8000));
+        QVERIFY(SceneInput::waitGone(stage, "Account_Screen"));
+        QVERIFY(SceneInput::waitForPart(stage, "DailyInterface"));
 
         // The current person deleted: the person list, without Cancel.
         screen = openSettings(s);
@@ -54,15 +54,15 @@ private slots:
         QCOMPARE(screen->btnArray.size(), 1);
         QCOMPARE(GlobalVarContainer::USER->USER_NAME, QString("annie")); // current until another is chosen
         QVERIFY(SceneInput::tap(stage, "Account_Screen/btn_close"));
-        QVERIFY(SceneInput::waitForPart(stage, "SelectUser_Screen", 8000));
-        QVERIFY(SceneInput::waitGone(stage, "Account_Screen", 8000));
+        QVERIFY(SceneInput::waitForPart(stage, "SelectUser_Screen"));
+        QVERIFY(SceneInput::waitGone(stage, "Account_Screen"));
         QVERIFY(!s.mainInterface());
         QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(stage, "bo"); }));
         QVERIFY(!ScenePath::findText(stage, "annie"));
         QVERIFY(!ScenePath::find(stage, "SelectUser_Screen/btn_cancel"));
         const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + "/gallery/account";
         QDir().mkpath(dir);
-        SceneInput::spin(1200); // the list's fade-in
+        QVERIFY(SceneInput::waitStill(stage, "SelectUser_Screen")); // its fade-in ended
         QVERIFY(stage->viewport()->grab().save(dir + "/flow_list_after_delete_1080x1920.png"));
 
         // The last person deleted: the wizard.
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(deleteRow(s, screen, 0));
         QVERIFY(screen->btnArray.isEmpty());
         QVERIFY(SceneInput::tap(stage, "Account_Screen/btn_close"));
-        QVERIFY(SceneInput::waitForPart(stage, "AddUser_Screen", 8000));
+        QVERIFY(SceneInput::waitForPart(stage, "AddUser_Screen"));
         QVERIFY(!s.mainInterface());
     }
 };

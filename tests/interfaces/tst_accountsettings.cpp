@@ -260,7 +260,7 @@ private slots:
         QVERIFY(editorSays("The names could not be saved. Please try again."));
         QCOMPARE(bob->value("first_name").toString(), QString("Ada"));
         QCOMPARE(ScenePath::find(s.stage(), "EditUser_Screen/btn_save")->alpha(), 1.0);
-        SceneInput::spin(200);
+        QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }));
         QVERIFY(s.storageEntries().contains("profile_1_0_7.html")); // no purge
         timers.advance(4000);
         QVERIFY(screen->editScreen->message()->fading());
@@ -383,10 +383,9 @@ private slots:
         clickNow("EditUser_Screen/btn_save");
         QCOMPARE(PhpUtility::pendingRequests(), 1);
         clickNow("EditUser_Screen/btn_close");
-        QVERIFY(SceneInput::waitGone(s.stage(), "EditUser_Screen", 2000));
+        QVERIFY(SceneInput::waitGone(s.stage(), "EditUser_Screen"));
+        // The late reply was handled, and it asked for nothing more.
         QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }));
-        SceneInput::spin(300);
-        QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(s.servicePeople(own, kPass).size(), 2);
         QVERIFY(s.servicePeople("late@example.org", "secret-9").isEmpty());
         QCOMPARE(rowNames(screen), QStringList({"ann", "bob"}));
@@ -430,7 +429,7 @@ private slots:
         QVERIFY(SceneInput::waitForText(s.stage(), "There was a problem deleting the user.  Please try again at a later time."));
         QVERIFY(s.shot("delete_refused_1080x1920"));
         timers.advance(4000);
-        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }));
         QVERIFY(!screen->cover->isVisible());
         QCOMPARE(rowNames(screen), QStringList({"ann", "bob", "cleo"}));
         QCOMPARE(screen->holder->numChildren(), 4); // three rows and the plate, each once
@@ -452,7 +451,7 @@ private slots:
         QVERIFY(s.shot("delete_done_1080x1920"));
         QVERIFY(screen->btnArray.isEmpty()); // the old rows are taken away at once
         timers.advance(4000);
-        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }));
         QCOMPARE(rowNames(screen), QStringList({"ann"}));
         QCOMPARE(GlobalVarContainer::USER->USER_NAME, QString("cleo"));
         QVERIFY(!UserSelectScreen::CurrentPersonOfAccount());
@@ -462,13 +461,13 @@ private slots:
         QVERIFY(SceneInput::tapText(s.stage(), "Delete"));
         QVERIFY(popupSays("has been deleted."));
         timers.advance(4000);
-        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }));
         QVERIFY(screen->btnArray.isEmpty());
         QVERIFY(GlobalVarContainer::USERS_ARRAY.isEmpty());
         QVERIFY(s.servicePeople(own, kPass).isEmpty());
         QVERIFY(s.shot("settings_empty_1080x1920"));
         QVERIFY(SceneInput::tap(s.stage(), "settings_text/btn_global"));
-        QVERIFY(SceneInput::waitForPart(s.stage(), "Global_EditField/btn_save", 2000));
+        QVERIFY(SceneInput::waitForPart(s.stage(), "Global_EditField/btn_save"));
     }
 
     void loginChangeAcceptedAndRefused()
@@ -492,7 +491,7 @@ private slots:
 
         open(1280, 800);
         QVERIFY(SceneInput::tap(s.stage(), "settings_text/btn_global"));
-        QVERIFY(SceneInput::waitForPart(s.stage(), "Global_EditField/btn_save", 2000));
+        QVERIFY(SceneInput::waitForPart(s.stage(), "Global_EditField/btn_save"));
         QCOMPARE(s.fieldText("Global_EditField/email_txt"), own);
         auto *pass = qobject_cast<TextField *>(ScenePath::find(s.stage(), "Global_EditField/pass_txt"));
         QVERIFY(pass && pass->displayAsPassword());
@@ -538,7 +537,7 @@ private slots:
         QCOMPARE(rows, QStringList({fresh + "/1"}));
         timers.advance(4000);
         QVERIFY(screen->editFields->isVisible());
-        QVERIFY(SceneInput::waitFor([&] { return !screen->editFields->isVisible(); }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return !screen->editFields->isVisible(); }));
         QVERIFY(!screen->cover->isVisible());
         // A later scheduled close finds the panel closed and does nothing.
         QVERIFY(SceneInput::tap(s.stage(), "settings_text/btn_global"));
@@ -561,7 +560,7 @@ private slots:
         QCOMPARE(s.storageEntries(), before);
         QVERIFY(s.shot("login_panel_reset_1080x1920"));
         timers.advance(3000);
-        QVERIFY(SceneInput::waitFor([&] { return !screen->editFields->isVisible(); }, 2000));
+        QVERIFY(SceneInput::waitFor([&] { return !screen->editFields->isVisible(); }));
         QVERIFY(!screen->cover->isVisible());
     }
 
@@ -579,8 +578,9 @@ private slots:
         // A finger drag up the list moves the rows up.
         const QPointF from = screen->btnArray.at(5)->boundsIn(nullptr).center() - QPointF(200, 0);
         SceneInput::swipeAt(s.stage(), from, QPointF(0, -600));
-        QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(screen->holder, "y") && screen->pScroller->ScrollAmnt > 0; }, 3000));
-        QCOMPARE(screen->listTop() - screen->holder->y(), screen->pScroller->ScrollAmnt);
+        QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(screen->holder, "y") && screen->pScroller->ScrollAmnt > 0; }));
+        // (Where a drag ends depends on the frames it took; the rows follow it to a rounding.)
+        QVERIFY(qAbs(screen->listTop() - screen->holder->y() - screen->pScroller->ScrollAmnt) < 1e-6);
         QVERIFY(s.shot("settings_scrolled_1080x1920"));
         while (screen->SCROLLING) {
             const int before = screen->btnArray.size();
@@ -588,15 +588,16 @@ private slots:
             QVERIFY(SceneInput::tapText(s.stage(), "Delete"));
             QVERIFY(popupSays("has been deleted."));
             timers.advance(4000);
-            QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }, 3000));
+            QVERIFY(SceneInput::waitFor([&] { return !screen->confirmPopup; }));
             QCOMPARE(screen->btnArray.size(), before - 1);
         }
         // Fitting now: at the list's start, no mask, no bar, and a drag moves nothing.
         QCOMPARE(screen->holder->y(), screen->listTop());
         QVERIFY(!screen->holder->mask());
         QVERIFY(!screen->pScroller->isVisible());
+        // The swipe is handled within the call: a list that could scroll would be sliding now.
         SceneInput::swipeAt(s.stage(), screen->btnArray.at(2)->boundsIn(nullptr).center() - QPointF(200, 0), QPointF(0, -300));
-        SceneInput::spin(700);
+        QVERIFY(!Tween::isTweening(screen->holder));
         QCOMPARE(screen->holder->y(), screen->listTop());
     }
 

@@ -71,7 +71,8 @@ private slots:
             // Nothing for this affiliate: nothing shown, nothing to tap.
             SceneInput::tapAt(stage(), QPointF(540, 300 + 135));
             QCOMPARE(SystemBrowser::requestCount(), 0);
-            SceneInput::spin(300);
+            // The reply was handled; nothing more was asked for.
+            QCOMPARE(PhpUtility::pendingRequests(), 0);
             QVERIFY(!news->img());
             QVERIFY(news->NEWS_OBJECT.isEmpty());
             return;

@@ -144,7 +144,7 @@ private slots:
         const qreal top = blog->content()->y();
         QCOMPARE(top, blog->HH);
         SceneInput::swipeAt(stage(), QPointF(400, 500), QPointF(0, -300));
-        QVERIFY(SceneInput::waitFor([&] { return blog->content()->y() < top - 20; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return blog->content()->y() < top - 20; }));
         // The next post opens at its top.
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
         QCOMPARE(shownTitle(), QStringLiteral("Short"));
@@ -190,8 +190,8 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return tapped; }, 10000));
         QVERIFY(!pictureAtTap);
         QCOMPARE(shownTitle(), QStringLiteral("Your Personal Year in Twelve Months"));
+        // Next abandoned post 0's picture (its request is aborted): what shows is post 1's.
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
-        SceneInput::spin(300);
         QVERIFY(blog->img()->picture()->source().endsWith(QStringLiteral("personal_year.jpg")));
     }
 
@@ -207,9 +207,13 @@ private slots:
         QVERIFY(startService(service, content.path()));
         QVERIFY(openBlog(1280, 800));
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
-        // Missing on the service: the text stands where it stands without a picture.
+        // Missing on the service: once its answer has come, the text stands where it stands
+        // without a picture.
+        DebugLog::clear();
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
-        SceneInput::spin(800);
+        QVERIFY(SceneInput::waitFor([] {
+            return !DebugLog::recent().filter(QRegularExpression(QStringLiteral("^Picture .*gone\\.jpg not loaded"))).isEmpty();
+        }, 20000));
         QVERIFY(!blog->pictureShown());
         QCOMPARE(blog->titleField()->y(), 0.0);
         QVERIFY(ScenePath::isVisible(blog->descField(), stage()));
@@ -222,7 +226,7 @@ private slots:
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));
         QCOMPARE(shownTitle(), QStringLiteral("Names That Fit"));
         QCOMPARE(blog->titleField()->y(), 0.0);
-        SceneInput::spin(800);
+        QVERIFY(blog->wantedPicture().isEmpty()); // nothing asked for, so nothing can come
         QVERIFY(!blog->pictureShown());
     }
 
@@ -243,8 +247,9 @@ private slots:
         QCOMPARE(shownTitle(), QStringLiteral("Short <b>and</b> sweet"));
         QVERIFY(!blog->binding()->scrolls());
         QVERIFY(!blog->scroller()->isVisible());
+        // The swipe is handled within the call: a text that could scroll would be sliding now.
         SceneInput::swipeAt(stage(), ScenePath::centre(blog->titleField()), QPointF(0, -200));
-        SceneInput::spin(700);
+        QVERIFY(!Tween::isTweening(blog->content()));
         QCOMPARE(blog->content()->y(), blog->HH);
         // With one post Next only dims.
         QVERIFY(SceneInput::tap(stage(), "Blog_Post_Module/btn_next"));

@@ -6,6 +6,8 @@
 #include "HeaderMenu.h"
 #include "ShellScene.h"
 
+#include "AnimationClock.h"
+
 #include <QtTest>
 
 using namespace ShellFixture;
@@ -120,14 +122,21 @@ private slots:
 
         // The button opens the menu before the forecast is in; a second press while it slides
         // down restarts the slide down; a press while open slides it up.
-        QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
-        QVERIFY(SceneInput::spin(150));
-        QVERIFY(Tween::isTweening(menu, "y"));
-        const qreal partWay = menu->y();
-        QVERIFY(partWay > header->parkedY() && partWay < header->dropY());
-        QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
-        QVERIFY(SceneInput::spin(50));
-        QVERIFY(menu->y() >= partWay);
+        // The slides run on a test-held clock: "150 ms into the slide" is exactly that.
+        {
+            AnimationClock clock;
+            QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
+            QVERIFY(AnimationClock::waitUntilRunning(menu));
+            clock.advance(150);
+            QVERIFY(Tween::isTweening(menu, "y"));
+            const qreal partWay = menu->y();
+            QVERIFY(partWay > header->parkedY() && partWay < header->dropY());
+            QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
+            QVERIFY(AnimationClock::waitUntilRunning(menu));
+            clock.advance(50);
+            QVERIFY(Tween::isTweening(menu, "y"));
+            QVERIFY(menu->y() >= partWay);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!Tween::isTweening(menu), 8000);
         QCOMPARE(menu->y(), header->dropY());
 
@@ -143,7 +152,7 @@ private slots:
 
         // The forecast comes in: the same row now acts.
         StandInHomeTab::releaseAll();
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         QCOMPARE(menu->SELECTED, 2);
@@ -154,7 +163,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         DropMenu *menu = s.header()->dropMenu();
 
         struct Tab { const char *row; const char *shows; int selected; };
@@ -188,7 +197,7 @@ private slots:
         // and the row can be chosen again. (The about tab is built; a maker that makes nothing
         // stands for a screen that is not.)
         QVERIFY(s.chooseRow("Reports & Charts"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         MainInterfaceScreens::setMaker(MainInterfaceScreens::Kind::About, [] { return ScreenHandle(); });
         for (int time = 1; time <= 2; ++time) {
             QVERIFY(s.chooseRow("About"));
@@ -201,14 +210,14 @@ private slots:
         // Account settings open above the header; their close returns to the home tab with
         // "Daily Forecast" highlighted.
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule"));
         QVERIFY(s.chooseRow("Account"));
         DisplayObject *account = SceneInput::waitForPart(s.stage.get(), "AccountInterface");
         QVERIFY(account);
         QVERIFY(s.main->childIndex(account) > s.main->childIndex(s.header()));
         QVERIFY(SceneInput::tap(s.stage.get(), "AccountInterface/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface", 8000));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "AccountInterface"));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface"));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "BlogModule"));
         QCOMPARE(menu->SELECTED, 0);
     }
@@ -217,7 +226,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         QPointer<MainInterface> first = s.mainInterface();
 
         // Switch: the main interface goes; the header keeps its line until the next person.

@@ -199,13 +199,15 @@ private slots:
             // The wheel over a scrolling list, only where the kind allows it.
             if (list->SCROLLING) {
                 const QPointF at = s.stage()->mapFromScene(rows.at(1)->boundsIn(nullptr).center());
+                // The pointer over the rows arms the wheel (as it moves in), where the kind allows it.
                 QTest::mouseMove(s.stage()->viewport(), at.toPoint());
-                SceneInput::spin(50);
+                QCOMPARE(list->scroller()->ACTIVE, list->style().wheel);
                 QWheelEvent e(at, s.stage()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
                 QCoreApplication::sendEvent(s.stage()->viewport(), &e);
-                SceneInput::spin(700);
                 QCOMPARE(list->scroller()->ScrollAmnt > 0, list->style().wheel);
+                QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(list->holderObject(), "y"); }));
+                QVERIFY(qAbs(list->holderObject()->y() - (list->listStart() - list->scroller()->ScrollAmnt)) < 1e-6);
             }
             s.t.close();
         }

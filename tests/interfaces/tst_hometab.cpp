@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(text(mod, "content/title_txt"), QStringLiteral("A DAY TO SHINE"));
         QVERIFY(text(mod, "content/desc_txt").startsWith(QStringLiteral("Maria, today is a Personal Day 3")));
         QCOMPARE(mod->loader()->path(), QStringLiteral("images/forecast_img/7-5.jpg"));
-        QVERIFY(SceneInput::waitFor([mod] { return mod->loader()->picture() != nullptr; }, 5000));
+        QVERIFY(SceneInput::waitFor([mod] { return mod->loader()->picture() != nullptr; }));
 
-        QVERIFY(SceneInput::spin(700)); // the home tab's fade-in
+        QVERIFY(SceneInput::waitStill(s.stage.get(), QStringLiteral("DailyInterface"))); // its fade-in ended
         const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
         QCOMPARE(outsideStage(s), QStringList());
         QCOMPARE(ScenePath::overlappingButtons(s.stage.get(), s.mainInterface()->dailyInterface()), QStringList());
@@ -113,7 +113,7 @@ private slots:
 
         QVERIFY(tapObject(s.stage.get(), mod->part(QStringLiteral("header/btn_calendar"))));
         QVERIFY(mod->calendarOpen());
-        QVERIFY(SceneInput::spin(100));
+        QVERIFY(SceneInput::waitStill(s.stage.get(), QStringLiteral("DailyInterface")));
         QCOMPARE(outsideStage(s), QStringList());
         QVERIFY(s.stage->grab().toImage().save(homeGallery(QStringLiteral("shell_calendar_%1.png").arg(size))));
     }
@@ -139,10 +139,10 @@ private slots:
         QCOMPARE(s.mainInterface()->blogModule(), blog.data());
 
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 3000));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "DailyInterface", 3000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule"));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "DailyInterface"));
         QVERIFY(s.chooseRow("Daily Forecast"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 3000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface"));
         QCOMPARE(forecast(s), mod);
         QCOMPARE(text(mod, "header/number_txt"), QStringLiteral("March 8, 2026"));
         QCOMPARE(text(mod, "content/title_txt"), title);

@@ -97,8 +97,9 @@ private slots:
         showPage(4);
         QVERIFY(!page->scroller()->isVisible());
         const qreal shortTop = page->textField()->y();
+        // The swipe is handled within the call: a text that could scroll would be sliding now.
         SceneInput::swipeAt(stage(), QPointF(300, 300), QPointF(0, -200));
-        SceneInput::spin(700);
+        QVERIFY(SceneInput::isStill(page));
         QCOMPARE(page->textField()->y(), shortTop);
         delete page;
         showPage(5);
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(page->scroller()->isVisible());
         const qreal top = page->textField()->y();
         SceneInput::swipeAt(stage(), QPointF(300, 500), QPointF(0, -250));
-        QVERIFY(SceneInput::waitFor([&] { return page->textField()->y() < top - 20; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return page->textField()->y() < top - 20; }));
     }
 
     void missingPageShowsTheNotice()
@@ -192,7 +193,7 @@ private slots:
             const QPointF at = ScenePath::centre(about->findPart("text_holder"));
             const qreal y0 = about->textField()->parentObject()->y();
             SceneInput::swipeAt(stage(), at, QPointF(0, -150));
-            QVERIFY(SceneInput::waitFor([&] { return about->textField()->parentObject()->y() < y0 - 10; }, 3000));
+            QVERIFY(SceneInput::waitFor([&] { return about->textField()->parentObject()->y() < y0 - 10; }));
             // A new page starts at its top.
             QVERIFY(SceneInput::tap(stage(), "AboutInterface/about_btn_0"));
             QCOMPARE(about->textField()->parentObject()->y(), y0);

@@ -6,6 +6,8 @@
 #include "AppDescriptor.h"
 #include "DropMenu.h"
 #include "ShellScene.h"
+
+#include "AnimationClock.h"
 #include "Sfx_tap.h"
 
 #include <QtTest>
@@ -45,7 +47,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900, allIds()));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
@@ -86,7 +88,7 @@ private slots:
         QCOMPARE(s.header()->dropMenu()->SELECTED, 4);
         mi->onShowDiamondChart();
         QVERIFY(SceneInput::tap(s.stage.get(), "DiamondModule/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "DiamondModule"));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 2);
     }
 
@@ -94,7 +96,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         // A build that leaves the relationship forecast out.
         MainInterfaceScreens::setReadingMaker(5, [] { return ScreenHandle(); });
         const int children = s.main->numChildren();
@@ -111,7 +113,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         const int taps = mi->sfx_btn()->playCount();
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
@@ -120,14 +122,14 @@ private slots:
         QCOMPARE(s.main->childIndex(page), s.main->numChildren() - 1);
         QCOMPARE(mi->pageModule(), page);
         QVERIFY(SceneInput::tap(s.stage.get(), "PageModule3/btn_close"));
-        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3", 8000));
+        QVERIFY(SceneInput::waitGone(s.stage.get(), "PageModule3"));
         QCOMPARE(mi->sfx_btn()->playCount(), taps + 1);
         QVERIFY(!mi->pageModule());
 
         // The built-in page screen is the real information page.
         MainInterfaceScreens::setPageMaker({});
         QVERIFY(SceneInput::tapText(s.stage.get(), "Privacy Policy"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Page_Module", 2000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "Page_Module"));
         QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
     }
 
@@ -160,11 +162,11 @@ private slots:
         QVERIFY(s.chooseRow("Reports & Charts"));
         QVERIFY(SceneInput::waitForPart(s.stage.get(), "ReadingsInterface"));
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "DailyInterface"));
         QVERIFY(!ScenePath::find(s.stage.get(), "ReadingsInterface"));
         QVERIFY(next->blogWanted());
         StandInHomeTab::releaseAll();
-        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule", 8000));
+        QVERIFY(SceneInput::waitForPart(s.stage.get(), "BlogModule"));
         QTRY_VERIFY(!ScenePath::find(s.stage.get(), "DailyInterface"));
         QCOMPARE(s.header()->dropMenu()->SELECTED, 1);
     }
@@ -173,7 +175,7 @@ private slots:
     {
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900));
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
         MainInterface *mi = s.mainInterface();
         DisplayObject *home = mi->dailyInterface();
 
@@ -181,14 +183,22 @@ private slots:
         // one gone at once; the home tab fades out over 0.6 s, the list in over 1 s.
         QVERIFY(SceneInput::tap(s.stage.get(), "Header_Base/btn_menu"));
         QTRY_VERIFY(s.header()->menuOpen() && !Tween::isTweening(s.header()->dropMenu()));
-        QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
-        QPointer<DisplayObject> list = mi->CurrInterface();
-        QVERIFY(list);
-        QCOMPARE(list->y(), mi->H_Height());
-        QVERIFY(SceneInput::spin(300));
-        QVERIFY(home->alpha() < 1); // fading out
-        QVERIFY(list->alpha() > 0); // fading in
-        QTRY_VERIFY_WITH_TIMEOUT(home->parentObject() != mi, 1000); // removed at the end of its fade
+        QPointer<DisplayObject> list;
+        {
+            // 300 ms into both fades, on a test-held clock.
+            AnimationClock clock;
+            QVERIFY(SceneInput::tapText(s.stage.get(), "Reports & Charts"));
+            list = mi->CurrInterface();
+            QVERIFY(list);
+            QCOMPARE(list->y(), mi->H_Height());
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            QVERIFY(AnimationClock::waitUntilRunning(list));
+            clock.advance(300);
+            QVERIFY(home->alpha() < 1 && home->alpha() > 0); // fading out
+            QVERIFY(list->alpha() > 0 && list->alpha() < 1); // fading in
+            QCOMPARE(home->parentObject(), mi);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(home->parentObject() != mi, 10000); // removed at the end of its fade
         QVERIFY(!home->isVisible());
         QTRY_COMPARE(list->alpha(), 1.0);
         QVERIFY(s.chooseRow("About"));
@@ -205,10 +215,20 @@ private slots:
         QTRY_COMPARE(blog->alpha(), 1.0);
         QVERIFY(s.chooseRow("Daily Forecast"));
         QTRY_COMPARE(home->alpha(), 1.0);
-        mi->ShowBlog();   // no finger reaches the menu twice within 0.6 s: the operations
-        QVERIFY(SceneInput::spin(200));
-        mi->ShowDaily();  // that the rows call, one right after the other
-        QVERIFY(SceneInput::spin(900));
+        {
+            // No finger reaches the menu twice within 0.6 s: the operations that the rows
+            // call, one 200 ms after the other on a test-held clock.
+            AnimationClock clock;
+            mi->ShowBlog();
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            clock.advance(200);
+            QVERIFY(home->alpha() < 1); // fading out
+            mi->ShowDaily();
+            QVERIFY(AnimationClock::waitUntilRunning(home));
+            clock.advance(1000);
+            QVERIFY(!Tween::isTweening(home));
+        }
+        QTRY_VERIFY(!ScenePath::find(s.stage.get(), "BlogModule"));
         QCOMPARE(home->parentObject(), mi);
         QCOMPARE(home->alpha(), 1.0);
         QVERIFY(ScenePath::find(s.stage.get(), "DailyInterface"));

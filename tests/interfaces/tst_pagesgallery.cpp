@@ -62,12 +62,12 @@ private slots:
         auto *tab = new ReadingsInterface;
         tab->setY(GlobalVarContainer::HEADER_HEIGHT);
         scene.root->addChild(tab);
-        SceneInput::spin(50);
+        QVERIFY(SceneInput::waitFor([&] { return SceneInput::isStill(tab); }));
         checkLayout(QStringLiteral("readings-list"), tab);
         for (int slide : {0, 7, 5}) {
             tab->slider()->ShowSlide(slide);
             scene.root->addChild(tab->slider());
-            SceneInput::spin(50);
+            QVERIFY(SceneInput::waitFor([&] { return SceneInput::isStill(tab->slider()); }));
             // The strip holds every slide side by side; the one shown and the fixed parts count.
             ReadingsSlider *slider = tab->slider();
             checkParts(QStringLiteral("readings-slide%1").arg(slide),
@@ -98,12 +98,12 @@ private slots:
         const QList<const DisplayObject *> parts = {blog->part("header"), blog->part("btn_prev"), blog->part("btn_next"),
                                                     blog->part("mask"), blog->part("line"), blog->scroller()};
         QVERIFY(SceneInput::waitFor([&] { return blog->pictureShown(); }, 10000));
-        SceneInput::spin(50);
+        QVERIFY(SceneInput::waitFor([&] { return SceneInput::isStill(blog); }));
         checkParts(QStringLiteral("blog-picture"), parts);
         QVERIFY(ScenePath::overlappingButtons(scene.stage.get(), blog).isEmpty());
         QVERIFY(scene.shot(QStringLiteral("blog-picture")));
         QVERIFY(SceneInput::tap(scene.stage.get(), "Blog_Post_Module/btn_next"));
-        SceneInput::spin(50);
+        QVERIFY(SceneInput::waitFor([&] { return SceneInput::isStill(blog); }));
         QVERIFY(!blog->pictureShown());
         checkParts(QStringLiteral("blog-text"), parts);
         QVERIFY(scene.shot(QStringLiteral("blog-text")));

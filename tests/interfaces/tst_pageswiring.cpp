@@ -61,7 +61,7 @@ private slots:
         QVERIFY(s.chooseRow("Reports & Charts"));
         auto *list = qobject_cast<ReadingsInterface *>(s.mainInterface()->CurrInterface());
         QVERIFY(list);
-        QVERIFY(SceneInput::waitFor([&] { return list->alpha() == 1; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return list->alpha() == 1; }));
         QCOMPARE(list->y(), s.mainInterface()->H_Height());
         shot(s, "readings");
         QVERIFY(SceneInput::tap(stage, "ReadingsInterface/row_0"));
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(StandInScreen::calls.value("ProfileModule/LoadProfile"), 1);
         QVERIFY(s.main->childIndex(profile) > s.main->childIndex(slider));
         QVERIFY(SceneInput::tap(stage, "ProfileModule/btn_close"));
-        QVERIFY(SceneInput::waitGone(stage, "ProfileModule", 2000));
+        QVERIFY(SceneInput::waitGone(stage, "ProfileModule"));
         QVERIFY(slider->isOnStage());
         QCOMPARE(slider->CURR_SLIDE, 0);
         QVERIFY(ScenePath::isVisible(slider->slide(0)->findPart("Reading_Slide/btn_go"), stage));
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(blog);
         QVERIFY(SceneInput::waitFor([&] { return blog->replyRead(); }, 10000));
         QVERIFY(s.chooseRow("Blog"));
-        QVERIFY(SceneInput::waitFor([&] { return blog->alpha() == 1; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return blog->alpha() == 1; }));
         QCOMPARE(blog->TotPosts, 5);
         SceneInput::waitFor([&] { return blog->pictureShown(); }, 5000);
         shot(s, "blog");
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(s.text("Page_Module/header/title_txt"), QStringLiteral("PRIVACY POLICY"));
         shot(s, "privacy");
         QVERIFY(SceneInput::tap(stage, "Page_Module/btn_close"));
-        QVERIFY(SceneInput::waitGone(stage, "Page_Module", 2000));
+        QVERIFY(SceneInput::waitGone(stage, "Page_Module"));
         // The resources page opens as a reading screen and closes through the common close.
         s.mainInterface()->ShowResourcePage();
         auto *resources = qobject_cast<ResourceModule *>(s.mainInterface()->CurrModule());
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(s.main->childIndex(resources), s.main->numChildren() - 1);
         QVERIFY(!s.mainInterface()->IS_WEB_MOD());
         QVERIFY(SceneInput::tap(stage, "Resource_Page/btn_close"));
-        QVERIFY(SceneInput::waitGone(stage, "Resource_Page", 2000));
+        QVERIFY(SceneInput::waitGone(stage, "Resource_Page"));
         QVERIFY(!s.mainInterface()->CurrModule());
     }
 };

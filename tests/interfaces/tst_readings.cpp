@@ -29,34 +29,28 @@ class TestReadings : public QObject
     ReadingsSlider *slider() const { return tab->slider(); }
     bool carouselShown() const { return slider()->isOnStage(); }
 
-    // A press at a stage point, `steps` moves of (0, dy) a frame apart, then a release.
-    void dragAt(const QPointF &from, qreal dy, int steps = 6)
+    // A press at a stage point, `steps` moves of (0, dy) each one stage frame after the other,
+    // then a release right after the frame that saw the last move: the list's per-frame drag
+    // sees every move, however slow the machine.
+    bool dragAt(const QPointF &from, qreal dy, int steps = 6)
     {
         QWidget *vp = stage()->viewport();
         QTest::mouseMove(vp, from.toPoint());
         QTest::mousePress(vp, Qt::LeftButton, {}, from.toPoint());
         for (int i = 1; i <= steps; ++i) {
-            SceneInput::spin(17);
+            if (!SceneInput::waitFrames(stage(), 1))
+                return false;
             QTest::mouseMove(vp, (from + QPointF(0, dy * i / steps)).toPoint());
         }
-        SceneInput::spin(17);
+        const bool framed = SceneInput::waitFrames(stage(), 1);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, (from + QPointF(0, dy)).toPoint());
+        return framed;
     }
 
-    // A flick: a drag that leaves the list coasting with the speed of its last frame. On a
-    // loaded machine the frame timer can miss the drag's few moves (or tick once more after the
-    // last), and the release then carries no speed; a finger would flick again, and so does
-    // this, from the same point. False when no try left the list with speed.
+    // A flick: a drag that leaves the list coasting with the speed of its last frame.
     bool flickAt(const QPointF &from, qreal dy, int steps)
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            dragAt(from, dy, steps);
-            if (tab->state() == ReadingsInterface::State::Coasting && tab->dvy != 0)
-                return true;
-            if (!SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000))
-                return false;
-        }
-        return false;
+        return dragAt(from, dy, steps) && tab->state() == ReadingsInterface::State::Coasting && tab->dvy != 0;
     }
 
     QPointF rowCentre(int i) const { return ScenePath::centre(tab->rows().at(i)); }
@@ -98,8 +92,9 @@ private slots:
     void dragOfEightPixelsOpensNothing()
     {
         openTab();
-        dragAt(rowCentre(1), 8, 4);
-        SceneInput::spin(100);
+        QVERIFY(dragAt(rowCentre(1), 8, 4));
+        QVERIFY(!carouselShown());
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QVERIFY(!carouselShown());
         QVERIFY(!tab->IS_DRAGGING);
         // A plain tap on the same row opens it.
@@ -112,13 +107,13 @@ private slots:
     {
         openTab();
         QVERIFY(flickAt(rowCentre(3), -600, 4));
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), -tab->SLIDE_LENGTH);
         // The last row's bottom meets the area's bottom.
         DisplayObject *last = tab->rows().last();
         QVERIFY(qAbs(tab->list()->y() + last->y() + last->height() - GlobalVarContainer::INTERFACE_HEIGHT) < 0.5);
         QVERIFY(flickAt(QPointF(540, 900), 700, 4));
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 5000));
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), 0.0);
         QVERIFY(!carouselShown());
     }
@@ -127,7 +122,7 @@ private slots:
     {
         openTab();
         QVERIFY(flickAt(rowCentre(2), -300, 3));
-        SceneInput::spin(50);
+        QVERIFY(SceneInput::waitFrames(stage(), 2)); // two frames into the coast
         QVERIFY(tab->state() == ReadingsInterface::State::Coasting);
         // Which row is under the finger now: the one whose box holds the point.
         const QPointF point(540, 700);
@@ -142,7 +137,7 @@ private slots:
         QCOMPARE(slider()->CURR_SLIDE, under);
         // The flick stopped where the tap found it.
         const qreal y = tab->list()->y();
-        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }, 500));
+        QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), y);
     }
 
@@ -197,7 +192,7 @@ private slots:
         bool changedEarly = false;
         qreal extentMin = 0, extentMax = -18 * 1080.0;
         for (int i = 1; i <= 10; ++i) {
-            SceneInput::spin(17);
+            QVERIFY(SceneInput::waitFrames(stage(), 1));
             QTest::mouseMove(vp, (start + QPointF(dx * i / 10, 0)).toPoint(), -1);
             changedEarly = changedEarly || slider()->CURR_SLIDE != from;
             extentMin = qMin(extentMin, slider()->strip()->x());
@@ -208,7 +203,7 @@ private slots:
         QCOMPARE(slider()->CURR_SLIDE, to);
         // Never past either end of the strip.
         QVERIFY(extentMax <= 0 && extentMin >= -18 * 1080.0);
-        QVERIFY(SceneInput::waitFor([&] { return !slider()->moving(); }, 2000));
+        QVERIFY(SceneInput::waitFor([&] { return !slider()->moving(); }));
         QCOMPARE(slider()->strip()->x(), -to * 1080.0);
     }
 

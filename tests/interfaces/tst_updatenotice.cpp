@@ -3,6 +3,7 @@
 // message, both versions and the download links; the same version shows none; the check runs
 // once per run, whatever number of people become current.
 #include "NoticeModule.h"
+#include "DebugLog.h"
 #include "ShellScene.h"
 #include "TextField.h"
 #include "UpdateNotice.h"
@@ -93,11 +94,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!gone, 8000);
 
         // Another person in the same run: no second check, no second notice.
-        QTRY_VERIFY(GlobalVarContainer::INIT_LOADED);
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalVarContainer::INIT_LOADED, 15000);
+        DebugLog::clear();
         QVERIFY(s.chooseRow("Switch/Add User"));
         QVERIFY(s.makeCurrent(1));
-        QVERIFY(!SceneInput::waitForPart(s.stage.get(), "Notice_Module", 1500));
+        // The new person's screens are up: a check would have been posted by now.
+        QVERIFY(DebugLog::recent().filter(QStringLiteral("ui=getvendorupdates")).isEmpty());
         QCOMPARE(PhpUtility::pendingRequests(ServiceRequest::Update), 0);
+        QVERIFY(!ScenePath::find(s.stage.get(), "Notice_Module"));
     }
 
     void sameVersionOrNoEntryShowsNothing_data()
@@ -117,7 +121,9 @@ private slots:
         ShellScene s;
         QVERIFY(s.startWithPerson(600, 900, {}, false, content.path()));
         QTRY_VERIFY(s.header()->updateNotice()->UPDATE_CHECKED());
-        QVERIFY(!SceneInput::waitForPart(s.stage.get(), "Notice_Module", 800));
+        // The notice comes (or not) from the handler that marks the check done.
+        QVERIFY(!s.header()->updateNotice()->notice());
+        QVERIFY(!ScenePath::find(s.stage.get(), "Notice_Module"));
     }
 };
 

@@ -226,9 +226,8 @@ void TestGlobalUtilities::currentDateFromClock()
     NumerologyClock::SetDefault(NumerologyClock::OnDay(QDate(2012, 2, 29)));
     QCOMPARE(GU::GetCurrentDate(), (QList<int>{2, 29, 2012}));
     const QTime before = NumerologyClock::Default().Now().time();
-    QTest::qWait(20);
-    const QTime after = NumerologyClock::Default().Now().time();
-    QVERIFY(after != before);
+    // The time moves on (a fixed moment never would).
+    QTRY_VERIFY_WITH_TIMEOUT(NumerologyClock::Default().Now().time() != before, 10000);
     QCOMPARE(NumerologyClock::Default().Today(), QDate(2012, 2, 29));
     NumerologyClock::ResetDefault();
     QCOMPARE(GU::GetCurrentDate().at(2), QDate::currentDate().year());

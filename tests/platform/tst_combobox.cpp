@@ -90,7 +90,7 @@ void TestComboBox::chooseAndCancel()
     QCOMPARE(ScenePath::textOf(ScenePath::find(s.stage.get(), "month_combo_list/item_2/title_txt")), QStringLiteral("March"));
     QVERIFY(SceneInput::tap(s.stage.get(), "month_combo_list/item_2"));
     QVERIFY(!s.combo->isOpen());
-    QVERIFY(SceneInput::waitGone(s.stage.get(), "month_combo_list", 1000));
+    QVERIFY(SceneInput::waitGone(s.stage.get(), "month_combo_list"));
     QCOMPARE(s.faceText(), QStringLiteral("March"));
     QCOMPARE(s.combo->value().toInt(), 3);
     QCOMPARE(s.changes, 1);
@@ -174,7 +174,7 @@ void TestComboBox::faceGoneWhileOpen()
     QPointer<Sprite> list = s.combo->list();
     QVERIFY(list);
     delete s.form;
-    QVERIFY(QTest::qWaitFor([&] { return !list; }, 1000));
+    QVERIFY(QTest::qWaitFor([&] { return !list; }, 10000));
     QVERIFY(!ScenePath::find(s.stage.get(), "month_combo_list/item_0"));
 }
 

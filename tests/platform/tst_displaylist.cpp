@@ -376,7 +376,12 @@ private slots:
         QTRY_VERIFY(frames >= 3);
         delete owner;
         const int seen = frames;
-        QTest::qWait(60);
+        // Another stage's frames, on the same 60-a-second clock, mark the frames that pass.
+        Stage other;
+        QObject otherOwner;
+        int passed = 0;
+        other.addEventListener(Stage::ENTER_FRAME, &otherOwner, [&](Event &) { ++passed; });
+        QTRY_VERIFY(passed >= 3);
         QCOMPARE(frames, seen);
     }
 

@@ -7,9 +7,13 @@
 #include "GlobalVarContainer.h"
 #include "Header.h"
 #include "Main.h"
+#include "MemoryKeyStore.h"
+#include "ReservedPort.h"
+#include "Settings.h"
 #include "Stage.h"
 #include "TextField.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -28,7 +32,26 @@ class TestMain : public QObject
 {
     Q_OBJECT
 
+    // A storage folder and service addresses of this run's own: nothing of the machine's user,
+    // nor of a run beside it, reaches these starts.
+    QTemporaryDir m_storage;
+    ReservedPort m_down;
+    MemoryKeyStore m_keys; // not the machine's protected store
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_storage.isValid());
+        QVERIFY(m_down.port() > 0);
+        const QByteArray base = QStringLiteral("http://127.0.0.1:%1/").arg(m_down.port()).toUtf8();
+        qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
+        qputenv("CORVANE_STORAGE_DIR", m_storage.path().toUtf8());
+        qputenv("CORVANE_SERVICE_BASE_ADDRESS", base + "admin/");
+        qputenv("CORVANE_ANALYTICS_COLLECTOR", base + "collect");
+        qputenv("CORVANE_PROBE_ADDRESS", base + "admin/");
+        Settings::reload();
+    }
+
     void init()
     {
         GlobalVarContainer::Reset();
@@ -39,6 +62,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         QCoreApplication::processEvents();
         QVERIFY(!main->initialised());
         QCOMPARE(GlobalVarContainer::ScreenW, 0.0);
@@ -119,6 +143,7 @@ private slots:
         QFETCH(bool, large);
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(400, height);
         stage.show();
         QTRY_VERIFY(main->initialised());
@@ -130,6 +155,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(400, 1000);
         stage.show();
         QTRY_VERIFY(main->initialised());
@@ -147,6 +173,7 @@ private slots:
     {
         Stage stage;
         auto *main = new Main(&stage);
+        main->setKeyStore(&m_keys);
         stage.resize(600, 800);
         stage.show();
         QTRY_VERIFY(main->initialised());

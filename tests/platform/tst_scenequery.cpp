@@ -265,14 +265,16 @@ private slots:
 
     void waitsFollowTheScene()
     {
+        // Nothing is due to change the scene: a wait runs out. A change made from the event loop
+        // while a wait runs is seen by it.
         auto *note = label(m_panel, QStringLiteral("note_txt"), QString(), 100, 60);
-        QTimer::singleShot(150, note, [note] { note->setText(QStringLiteral("Saved: Ann")); });
-        QTimer::singleShot(250, m_panel, [this] { m_panel->setVisible(false); });
         QVERIFY(!SceneInput::waitForText(m_stage, QStringLiteral("Saved"), 30));
+        QTimer::singleShot(0, note, [note] { note->setText(QStringLiteral("Saved: Ann")); });
         QVERIFY(SceneInput::waitForText(m_stage, QStringLiteral("Saved")));
+        QTimer::singleShot(0, m_panel, [this] { m_panel->setVisible(false); });
         QVERIFY(SceneInput::waitGone(m_stage, QStringLiteral("Screen/note_txt")));
         QVERIFY(!SceneInput::waitForPart(m_stage, QStringLiteral("Screen/btn_ok"), 50));
-        QTimer::singleShot(50, m_panel, [this] { m_panel->setVisible(true); });
+        QTimer::singleShot(0, m_panel, [this] { m_panel->setVisible(true); });
         QCOMPARE(SceneInput::waitForPart(m_stage, QStringLiteral("Screen/btn_ok")), m_screenOk);
     }
 

@@ -7,6 +7,7 @@
 #include "Stage.h"
 #include "TextEvent.h"
 #include "TextField.h"
+#include "Tween.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -102,6 +103,35 @@ private slots:
         QCOMPARE(m_stage->stageWidth(), 500.0);
         QVERIFY(QFileInfo(tree).size() > 0);
         QCOMPARE(QImage(shot).size(), QSize(500, 320));
+    }
+
+    void waitStillWaitsOutFadesAboveAndInsideThePart()
+    {
+        auto *screen = m_button->parentObject();
+        screen->setAlpha(0.2);
+        bool screenDone = false, labelDone = false;
+        Tween::to(screen, "alpha", 1, 300)->onComplete([&] { screenDone = true; });
+        Tween::to(m_label, "x", 30, 200)->setDelay(150)->onComplete([&] { labelDone = true; });
+        QString error;
+        QCOMPARE(runScript(QStringLiteral("wait-still Form_Screen/btn_save 20000"), &error), 0);
+        QVERIFY(screenDone);
+        QVERIFY(labelDone);
+        QCOMPARE(screen->alpha(), 1.0);
+
+        // Work done frame by frame (a coasting list) holds it as well, until it stops.
+        QObject coasting;
+        int frames = 0;
+        m_stage->addEventListener(Stage::ENTER_FRAME, &coasting, [&](Event &) {
+            if (++frames == 5)
+                m_stage->removeEventListener(Stage::ENTER_FRAME, &coasting);
+        });
+        QCOMPARE(runScript(QStringLiteral("wait-still Form_Screen/btn_save 20000"), &error), 0);
+        QCOMPARE(frames, 5);
+
+        // A slide that does not end within the time fails the line.
+        Tween::to(m_button, "y", 260, 60000);
+        QCOMPARE(runScript(QStringLiteral("\nwait-still btn_save 60"), &error), 1);
+        QCOMPARE(error, QStringLiteral("line 2: part \"btn_save\" did not show at rest within 60 ms"));
     }
 
     void aFailingLineEndsTheRunNamingIt_data()

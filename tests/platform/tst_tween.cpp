@@ -1,6 +1,9 @@
 // Tweens and one-shot timers: values reach their end with the end action run once, a new tween
 // of the same property replaces the running one without its end action, and neither tweens
-// nor timers outlive the object they belong to.
+// nor timers outlive the object they belong to. Cases act on the tweens' own state and end
+// actions: a tween is "under way" once its value has moved, "over" once its object is gone,
+// and "past its time" once a sentinel tween of the same length, begun after it, has ended.
+#include "AnimationClock.h"
 #include "OneShotTimer.h"
 #include "Sprite.h"
 #include "Tween.h"
@@ -17,13 +20,42 @@ private slots:
         Sprite s;
         s.setAlpha(0);
         int done = 0;
-        Tween::to(&s, "alpha", 1, 200)->onComplete([&] { ++done; });
+        QPointer<Tween> t = Tween::to(&s, "alpha", 1, 200)->onComplete([&] { ++done; });
         QVERIFY(Tween::isTweening(&s, "alpha"));
         QTRY_COMPARE(done, 1);
         QCOMPARE(s.alpha(), 1.0);
         QVERIFY(!Tween::isTweening(&s));
-        QTest::qWait(50);
+        // Once the tween itself is gone nothing is left that could run the action again.
+        QTRY_VERIFY(t.isNull());
         QCOMPARE(done, 1);
+    }
+
+    void aTweenIsAsFarAlongAsItsClock()
+    {
+        // One tween already under way on the real clock when the test's clock takes over.
+        Sprite earlier;
+        Tween::to(&earlier, "x", 1000, 100000);
+        QTRY_VERIFY(earlier.x() > 0);
+        AnimationClock clock;
+        Sprite s;
+        bool done = false;
+        Tween::to(&s, "x", 100, 200)->setEasing(QEasingCurve::Linear)->onComplete([&] { done = true; });
+        QVERIFY(AnimationClock::waitUntilRunning(&s));
+        QCOMPARE(s.x(), 0.0);
+        clock.advance(50);
+        QCOMPARE(s.x(), 25.0);
+        clock.advance(100);
+        QCOMPARE(s.x(), 75.0);
+        QVERIFY(!done);
+        clock.advance(50);
+        QCOMPARE(s.x(), 100.0);
+        QVERIFY(done);
+
+        // A second run of the clock starts afresh.
+        Tween::to(&s, "x", 0, 100)->setEasing(QEasingCurve::Linear);
+        QVERIFY(AnimationClock::waitUntilRunning(&s));
+        clock.advance(40);
+        QCOMPARE(s.x(), 60.0);
     }
 
     void eachDisplayPropertyCanBeTweened_data()
@@ -55,13 +87,14 @@ private slots:
     {
         Sprite panel;
         QStringList log;
-        Tween::to(&panel, "y", 500, 300)->onComplete([&] { log << QStringLiteral("first"); });
-        QTest::qWait(30);
+        QPointer<Tween> first = Tween::to(&panel, "y", 500, 300)->onComplete([&] { log << QStringLiteral("first"); });
+        QTRY_VERIFY(panel.y() > 0); // under way
         Tween::to(&panel, "y", -100, 200)->onComplete([&] { log << QStringLiteral("second"); });
         // A tween of another property runs on beside them.
         Tween::to(&panel, "alpha", 0.5, 100)->onComplete([&] { log << QStringLiteral("alpha"); });
         QTRY_COMPARE(log.size(), 2);
-        QTest::qWait(150); // past the first tween's own end
+        // The first tween is gone (killed, or ended on its own had it not been replaced).
+        QTRY_VERIFY(first.isNull());
         QCOMPARE(log, QStringList({"alpha", "second"}));
         QCOMPARE(panel.y(), -100.0);
     }
@@ -70,10 +103,10 @@ private slots:
     {
         Sprite s;
         bool first = false, second = false;
-        Tween::to(&s, "scaleX", 4, 300)->onComplete([&] { first = true; });
+        QPointer<Tween> separate = Tween::to(&s, "scaleX", 4, 300)->onComplete([&] { first = true; });
         Tween::to(&s, "scale", 2, 100)->onComplete([&] { second = true; });
         QTRY_VERIFY(second);
-        QTest::qWait(250);
+        QTRY_VERIFY(separate.isNull());
         QVERIFY(!first);
         QCOMPARE(s.scaleX(), 2.0);
     }
@@ -83,11 +116,16 @@ private slots:
         Sprite s;
         bool done = false;
         Tween *t = Tween::to(&s, "x", 1000, 2000)->onComplete([&] { done = true; });
+        // A second tween beside it counts the animation frames that pass after the kill.
+        Sprite clock;
+        int frames = 0;
+        Tween::to(&clock, "frames", [&] { return clock.x(); }, [&](qreal v) { ++frames; clock.setX(v); }, 1000, 2000);
         QTRY_VERIFY(s.x() > 0);
         Tween::killTweensOf(&s);
         QVERIFY(!t->isRunning());
         const qreal stopped = s.x();
-        QTest::qWait(60);
+        const int killedAt = frames;
+        QTRY_VERIFY(frames >= killedAt + 3);
         QCOMPARE(s.x(), stopped);
         QVERIFY(!done);
     }
@@ -113,10 +151,13 @@ private slots:
         bool done = false;
         auto *s = new Sprite;
         QPointer<Tween> t = Tween::to(s, "alpha", 0, 300)->onComplete(&context, [&] { done = true; });
-        QTest::qWait(30);
+        Sprite other;
+        bool sentinel = false;
+        Tween::to(&other, "alpha", 0, 300)->onComplete([&] { sentinel = true; });
+        QTRY_VERIFY(s->alpha() < 1); // under way
         delete s;
         QVERIFY(t.isNull());
-        QTest::qWait(350);
+        QTRY_VERIFY(sentinel);
         QVERIFY(!done);
     }
 

@@ -216,25 +216,45 @@ void TestWebView::unplacedViewLoadsUnseenAndShowsOncePlaced()
         return shot.pixelColor(m_stage->viewport()->mapTo(m_stage->window(), at)) == page;
     };
     const QRect placed(0, 100, 800, 500);
-    QTest::qWait(300);
+    // The unplaced view has drawn its page (it lays out and paints while out of sight), so a
+    // view that showed on the stage would show that page there.
+    const auto viewShowsPage = [&] {
+        const QImage own = view->view()->grab().toImage();
+        return !own.isNull() && own.pixelColor(own.rect().center()) == page;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(viewShowsPage(), kLoadTimeout);
     QVERIFY(!showsOnStage(view));
     QVERIFY(!stageShows(placed.center()));
-    // Taps go to the window, which hands them to the widget under them.
+    // Taps go to the window, which hands them to the widget under them there and then: the
+    // view's input surface counts the presses it is given.
+    QWidget *surface = view->view()->focusProxy();
+    QVERIFY(surface);
+    struct PressCounter : QObject
+    {
+        int presses = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            presses += e->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } counter;
+    surface->installEventFilter(&counter);
     const auto tapStage = [&](const QPoint &at) {
         QTest::mouseClick(m_stage->window()->windowHandle(), Qt::LeftButton, {},
                           m_stage->viewport()->mapTo(m_stage->window(), at));
     };
-    for (const QPoint &at : {QPoint(1, 1), placed.center(), QPoint(799, 599)}) {
+    for (const QPoint &at : {QPoint(1, 1), placed.center(), QPoint(799, 599)})
         tapStage(at);
-        QTest::qWait(100);
-    }
+    QCOMPARE(counter.presses, 0);
     QCOMPARE(view->refusedNavigations(), 0);
 
-    // A resized stage keeps it out of sight.
+    // A resized stage keeps it out of sight: the parked view takes the stage's new size.
     m_stage->resize(900, 700);
-    QTest::qWait(100);
+    QTRY_COMPARE(view->view()->size(), m_stage->viewport()->size());
+    QVERIFY(m_stage->viewport()->width() > 800);
     QVERIFY(!showsOnStage(view));
     m_stage->resize(800, 600);
+    QTRY_COMPARE(view->view()->size(), m_stage->viewport()->size());
 
     // Placed, it shows its page in its rectangle, and takes taps there.
     view->setRect(placed);
@@ -247,6 +267,8 @@ void TestWebView::unplacedViewLoadsUnseenAndShowsOncePlaced()
         tapped = QTest::qWaitFor([&] { return view->refusedNavigations() > 0; }, 500);
     }
     QVERIFY(tapped);
+    QVERIFY(counter.presses > 0);
+    surface->removeEventFilter(&counter);
     QCOMPARE(recorder.completes, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "SystemBrowser.h"
 #include "TextField.h"
 #include "LocalHttpServer.h"
+#include "PhpUtility.h"
 #include "Settings.h"
 #include "VirtualTimerSource.h"
 
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(!wizard->message()->fading());
         clock.advance(1);
         QVERIFY(wizard->message()->fading());
-        QVERIFY(SceneInput::waitFor([&] { return desc->alpha() == 0; }, 3000));
+        QVERIFY(SceneInput::waitFor([&] { return desc->alpha() == 0; }));
         QCOMPARE(added, 0);
         QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 0);
     }
@@ -483,8 +484,11 @@ private slots:
 
         // The person went in already: a new submission only asks for the people again.
         QVERIFY(SceneInput::tap(stage(), "AddUser_Screen/btn_submit"));
-        QVERIFY(SceneInput::waitFor([&] { return peer.requests == 3 && ScenePath::find(stage(), "AddUser_Screen/btn_submit"); }));
-        SceneInput::spin(100);
+        // Once nothing is out any more, the screen has handled the reply and posted all it will.
+        QVERIFY(SceneInput::waitFor([&] {
+            return peer.requests == 3 && ScenePath::find(stage(), "AddUser_Screen/btn_submit")
+                   && PhpUtility::pendingRequests() == 0;
+        }));
         QCOMPARE(peer.requests, 3);
         QCOMPARE(added, 0);
         svc.service.useForClient();

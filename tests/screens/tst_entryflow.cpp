@@ -2,6 +2,7 @@
 // the licence agreement on the first run, the welcome screen's login, registration and reset,
 // the automatic login of a saved login, and logout. Every step taps parts by name.
 #include "AppQuit.h"
+#include "CV_Event.h"
 #include "EntryRun.h"
 #include "EULA.h"
 #include "User.h"
@@ -95,11 +96,15 @@ private slots:
         QVERIFY(run.waitText(QStringLiteral("I DECLINE")));
         QVERIFY(run.tapText(QStringLiteral("I DECLINE")));
         QTRY_COMPARE(AppQuit::requests(), 1);
-        // A second tap does nothing more: both buttons are disarmed.
+        // A second tap does nothing more: both buttons are disarmed. A tap is handled within
+        // the call that makes it, so what it would do (quit, accept) has been done by then.
+        QObject listening;
+        int accepted = 0;
+        run.main->eula()->addEventListener(CV_Event::EULA_ACCEPTED, &listening, [&](Event &) { ++accepted; });
         QVERIFY(run.tapText(QStringLiteral("I DECLINE")));
         QVERIFY(run.tapText(QStringLiteral("I ACCEPT")));
-        QTest::qWait(200);
         QCOMPARE(AppQuit::requests(), 1);
+        QCOMPARE(accepted, 0);
         QVERIFY(!QFile::exists(DataManager::databaseFile()));
         AppQuit::setHandler({});
         // The agreement comes back on the next start.
@@ -201,8 +206,8 @@ private slots:
         QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_forgot")));
         QVERIFY(run.waitPart(QStringLiteral("RetrievePassword_Popup/btn_submit")));
         // The dimming cover takes taps aimed at the screen while the popup is open.
+        // (A tap is handled within the call, the empty e-mail checked at once.)
         QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_reigster")));
-        QTest::qWait(100);
         QVERIFY(!run.textAt(QStringLiteral("Welcome_Screen/desc_txt")).contains(QStringLiteral("valid email")));
         QVERIFY(run.typeInto(QStringLiteral("RetrievePassword_Popup/email_txt"), email));
         QVERIFY(run.tapText(QStringLiteral("SUBMIT")));
@@ -300,7 +305,7 @@ private slots:
         QVERIFY(run.tapText(QStringLiteral("zoe")));
         QVERIFY(run.waitText(QStringLiteral("ZOE LANE")));
         QVERIFY(run.waitText(QStringLiteral("JANUARY 09, 1988")));
-        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen")));
         QTRY_VERIFY(!run.main->cover()->isVisible());
 
         // "Switch/Add User": the list with Cancel at the top-left corner; Cancel goes back to

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(bar && bar->isVisible());
         QVERIFY(SceneInput::swipe(run.stage.get(), QStringLiteral("Eula_Popup/scroller/scroller"), 0, h));
         QVERIFY(SceneInput::waitFor([&] { return bar->ScrollAmnt > 0; }));
-        QTest::qWait(800);
+        QVERIFY(SceneInput::waitStill(run.stage.get(), QStringLiteral("Eula_Popup"))); // the text's slide ended
         shot(run, QStringLiteral("eula_end"));
 
         QVERIFY(run.tapText(QStringLiteral("I ACCEPT")));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return ScenePath::findText(run.stage.get(), QStringLiteral("max")); }));
         QVERIFY(run.tapText(QStringLiteral("max")));
         QVERIFY(run.waitText(QStringLiteral("MAXIMILIANA THEODORA WOLKENSTEIN-RHEINFELDERN")));
-        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen"), 3000));
+        QVERIFY(SceneInput::waitGone(run.stage.get(), QStringLiteral("SelectUser_Screen")));
         QTRY_VERIFY(!run.main->cover()->isVisible());
         shot(run, QStringLiteral("person"));
         // The long name shrinks into the room left of the date.

@@ -76,7 +76,7 @@ class TestHomeRoad : public QObject
         QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_login")));
         QVERIFY(run.waitPart(QStringLiteral("SelectUser_Screen")));
         QVERIFY(run.waitText(QStringLiteral("maria")));
-        QVERIFY(SceneInput::spin(1100)); // the list's fade-in
+        QVERIFY(SceneInput::waitStill(run.stage.get(), QStringLiteral("SelectUser_Screen"))); // its fade-in ended
     }
 
     static DailyForecastModule *forecast()

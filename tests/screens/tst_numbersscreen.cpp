@@ -4,6 +4,7 @@
 // login bar on a fixed clock, with pictures at a phone and a desktop size.
 #include "LoginPanel.h"
 #include "Main.h"
+#include "MemoryKeyStore.h"
 #include "NumbersScreen.h"
 #include "ScreenTestStage.h"
 #include "TextField.h"
@@ -32,7 +33,7 @@ bool savePicture(Stage *stage, const QString &name)
 {
     const QString dir = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/gallery/account");
     QDir().mkpath(dir);
-    SceneInput::spin(50);
+    // The grab draws the scene as it stands now.
     return stage->viewport()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
@@ -141,7 +142,9 @@ private slots:
         service.useForClient();
         Stage stage;
         stage.resize(w, h);
+        MemoryKeyStore keys; // not the machine's protected store
         auto *main = new Main(&stage);
+        main->setKeyStore(&keys);
         stage.show();
         // Once the start-up has reached its first screen (a fresh storage: the licence agreement),
         // nothing else comes up over the summary.
@@ -187,7 +190,7 @@ private slots:
         QVERIFY2(ScenePath::overlappingButtons(&stage, bar).isEmpty(), qPrintable(ScenePath::overlappingButtons(&stage, bar).join(", ")));
         QVERIFY(savePicture(&stage, QStringLiteral("loginpanel_%1x%2").arg(w).arg(h)));
         QVERIFY(SceneInput::tapText(&stage, "SWITCH USER"));
-        QVERIFY(SceneInput::waitForPart(&stage, "SelectUser_Screen", 5000));
+        QVERIFY(SceneInput::waitForPart(&stage, "SelectUser_Screen"));
         QVERIFY(!bar->switchButton()->buttonMode() && !bar->logoutButton()->buttonMode());
         delete main;
     }

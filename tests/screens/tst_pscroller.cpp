@@ -56,7 +56,7 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return reports > 0 && b->ScrollAmnt == 516; }));
         // The release ends the per-frame reports.
         const int after = reports;
-        SceneInput::spin(100);
+        QVERIFY(SceneInput::waitFrames(t.stage.get(), 3));
         QCOMPARE(reports, after);
 
         // SetScroll puts the thumb back at the top.
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(SceneInput::swipe(t.stage.get(), QStringLiteral("PageScroller/scroller"), 0, 100));
         const qreal top = b->thumb()->y();
         QVERIFY(top > 90);
-        SceneInput::spin(50);
+        QVERIFY(SceneInput::waitFrames(t.stage.get(), 1)); // a frame the drag had due is past
         reports = 0;
 
         wheel(-1); // not active: nothing moves, nothing is raised
@@ -118,9 +118,9 @@ private slots:
         b->onTouchScroll(40); // down from the press: earlier content
         QCOMPARE(b->thumb()->y(), 0.0);
         b->StopTouchScroll();
-        SceneInput::spin(40);
+        QVERIFY(SceneInput::waitFrames(t.stage.get(), 1));
         const int stopped = reports;
-        SceneInput::spin(100);
+        QVERIFY(SceneInput::waitFrames(t.stage.get(), 3));
         QCOMPARE(reports, stopped);
     }
 

@@ -214,7 +214,8 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(screen->holder(), "y") && bar->ScrollAmnt > 0; }));
         const qreal movedBy = screen->listTop() - screen->holder()->y();
         QVERIFY(movedBy > 0);
-        QCOMPARE(movedBy, bar->ScrollAmnt);
+        // (Where a drag ends depends on the frames it took; the rows follow it to a rounding.)
+        QVERIFY(qAbs(movedBy - bar->ScrollAmnt) < 1e-6);
         QCOMPARE(selected, 0);
 
         // The thumb dragged to the end shows the last row at the list's bottom.

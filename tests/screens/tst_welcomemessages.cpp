@@ -11,6 +11,7 @@
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "RecordingProxy.h"
+#include "ReservedPort.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
 #include "ServiceProcess.h"
@@ -243,6 +244,7 @@ private slots:
         QFETCH(bool, accepted);
 
         ForeignPage foreign;
+        ReservedPort down;
         // The relay refuses until the client's first failed attempt, then relays.
         RecordingProxy relay;
         QObject failures;
@@ -258,7 +260,7 @@ private slots:
             qputenv("CORVANE_SERVICE_BASE_ADDRESS", foreign.base().toUtf8());
         else
             qputenv("CORVANE_SERVICE_BASE_ADDRESS",
-                    QStringLiteral("http://127.0.0.1:%1/admin/").arg(ServiceProcess::freePort()).toUtf8());
+                    QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()).toUtf8());
         Settings::reload();
         PhpUtility::ReadSettings();
 
@@ -285,7 +287,9 @@ private slots:
         QVERIFY(SceneInput::waitFor([&] { return seen.size() >= shown.size(); }, 15000));
         if (accepted)
             QVERIFY(SceneInput::waitFor([&] { return raised; }, 15000));
-        QTest::qWait(50);
+        // Every message comes from a reply (or a given-up attempt): once no request is out,
+        // the row's messages are all there.
+        QVERIFY(SceneInput::waitFor([] { return PhpUtility::pendingRequests() == 0; }, 15000));
         QCOMPARE(seen, shown);
         QCOMPARE(raised, accepted);
 
@@ -300,10 +304,14 @@ private slots:
         }
         QCOMPARE(live.size(), 1);
         QCOMPARE(live.first().ms, last);
+        QSignalSpy fadeStarted(status, &TimedMessage::fadeStarted);
         live.first().action();
-        QTest::qWait(300);
-        QVERIFY(field->alpha() > 0 && field->alpha() < 1);
-        QTRY_COMPARE_WITH_TIMEOUT(field->alpha(), 0.0, 1500);
+        // The time's end starts a fade, not a hide: the text is still fully there, fading.
+        QCOMPARE(fadeStarted.size(), 1);
+        QVERIFY(status->fading());
+        QCOMPARE(field->alpha(), 1.0);
+        QVERIFY(SceneInput::waitFor([&] { return !status->fading(); }, 20000));
+        QCOMPARE(field->alpha(), 0.0);
         if (shown.last().first == WelcomeScreen::RESET_SENT.text)
             QTRY_VERIFY(!screen->popup()->isOnStage()); // the popup closes after the fade
         else if (line == QLatin1String("desc_txt"))
@@ -333,8 +341,11 @@ private slots:
     void showPasswordRevealsOnlyWhatIsTyped()
     {
         // A saved login exists, yet a new screen starts empty and masked.
+        bool saved = false;
+        QObject listening;
+        m_store->addEventListener(CV_Event::ACCOUNT_ADDED, &listening, [&](Event &) { saved = true; });
         m_store->onSaveNewAccountToDB(kKnown, kPassword, QString(), true);
-        QTest::qWait(100);
+        QVERIFY(SceneInput::waitFor([&] { return saved; }, 20000));
         Stage stage;
         stage.resize(600, 900);
         auto *screen = new WelcomeScreen;

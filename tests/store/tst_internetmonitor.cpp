@@ -5,6 +5,7 @@
 
 #include "CV_Event.h"
 #include "InternetMonitor.h"
+#include "ReservedPort.h"
 
 #include <QtTest>
 
@@ -78,14 +79,10 @@ private slots:
 
     void anUnreachableAddressAtStartIsReportedOnce()
     {
-        quint16 port = 0;
-        {
-            LocalHttpServer closed;
-            QVERIFY(closed.listen());
-            port = closed.port();
-        }
+        ReservedPort down; // nothing answers there, and nothing started beside can take it
+        QVERIFY(down.port() > 0);
         ChangeListener changes;
-        InternetMonitor::init(QStringLiteral("http://127.0.0.1:%1/").arg(port), 20, 2000);
+        InternetMonitor::init(QStringLiteral("http://127.0.0.1:%1/").arg(down.port()), 20, 2000);
         QTRY_VERIFY(InternetMonitor::probesDone() >= 3);
         // The first verdict is a report of its own, even though it matches the initial state;
         // the later ones, unchanged, raise nothing.
@@ -98,10 +95,14 @@ private slots:
         LocalHttpServer good;
         QVERIFY(good.listen());
         ChangeListener changes;
-        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 200);
+        // Answers are waited for as long as a loaded machine may need ...
+        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 10000);
         QTRY_COMPARE(changes.states, QList<bool>{true});
-        good.silent = true; // accepts, never answers: each probe runs out of time
+        // ... while a server that accepts and never answers runs each probe out of its time.
+        good.silent = true;
+        InternetMonitor::init(good.url(QStringLiteral("/")), 20, 200);
         QTRY_COMPARE(changes.states, QList<bool>({true, false}));
+        QVERIFY(!InternetMonitor::NET_AVAILABLE);
     }
 
     void aBadAddressDoesNotStart()

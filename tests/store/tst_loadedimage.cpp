@@ -5,6 +5,7 @@
 #include "VirtualTimerSource.h"
 
 #include "Bitmap.h"
+#include "DebugLog.h"
 #include "LoadedImage.h"
 #include "LoadedImageEvent.h"
 #include "Sprite.h"
@@ -155,6 +156,12 @@ private slots:
         container.addChild(loader);
         loader->setTimerSource(&clock);
         Heard heard(container, *loader);
+        DebugLog::clear();
+        // A failed attempt logs why ("Picture ... cannot be read / not loaded / cannot be
+        // decoded") and is left to run out of time.
+        const auto failuresLogged = [] {
+            return DebugLog::recent().filter(QRegularExpression(QStringLiteral("^Picture .* (cannot be|not loaded)"))).size();
+        };
         loader->loadImage();
         for (int attempt = 1; attempt <= 4; ++attempt) {
             if (kind == QLatin1String("slow"))
@@ -162,7 +169,8 @@ private slots:
                 // connection or a reused one; a loaded machine may take a while).
                 QTRY_COMPARE_WITH_TIMEOUT(server.requests, attempt, 15000);
             else
-                QTest::qWait(20); // let the failure arrive; it must not end the attempt early
+                // The failure has arrived; it must not end the attempt early.
+                QTRY_COMPARE_WITH_TIMEOUT(failuresLogged(), attempt, 15000);
             clock.advance(5999);
             QCOMPARE(loader->AbortCnt, attempt - 1);
             QCOMPARE(heard.timeout, 0);
