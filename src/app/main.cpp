@@ -12,6 +12,7 @@
 #include "NumerologyClock.h"
 #include "ScriptDriver.h"
 #include "Stage.h"
+#include "WebEngineWarmup.h"
 #include "WebView.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
     // application object exists.
     WebView::prepareEnvironment();
     QApplication app(argc, argv);
+    // The engine starts once the home tab's first forecast is shown.
+    WebEngineWarmup::setEnabled(true);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
 

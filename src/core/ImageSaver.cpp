@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "DisplayObject.h"
 #include "GlobalVarContainer.h"
+#include "PicturePool.h"
 #include "User.h"
 
 #include <QBuffer>
@@ -14,83 +15,48 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPointer>
-#include <QQueue>
-#include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 #include <cmath>
 
 namespace {
 
-struct PendingPicture
-{
-    QString path;    // empty when the picture could not be made
-    QByteArray jpeg;
-};
-
 struct WriterState
 {
-    QPointer<QObject> context;
-    QQueue<PendingPicture> queue;
-    bool scheduled = false;
+    QPointer<PicturePool> pool;
     bool lastOk = false;
     QString lastPath;
 };
 
-WriterState &writer()
+WriterState &writerState()
 {
     static WriterState state;
-    if (!state.context) {
+    return state;
+}
+
+WriterState &writer()
+{
+    WriterState &state = writerState();
+    if (!state.pool && QCoreApplication::instance()) {
         // Lives with the application, so no write outlives it.
-        state.context = new QObject(QCoreApplication::instance());
-        state.queue.clear();
-        state.scheduled = false;
+        state.pool = new PicturePool(
+            [](bool ok, const QString &path, const QString &why) {
+                if (!ok)
+                    DebugLog::write(QStringLiteral("Picture not saved: ") + why);
+                WriterState &w = writer();
+                w.lastOk = ok;
+                w.lastPath = path;
+                ImageSaver::dispatchEvent(CV_Event(CV_Event::SAVE_COMPLETE));
+            },
+            QCoreApplication::instance());
     }
     return state;
 }
 
-void writeNext();
-
-void schedule()
+void fail(const QString &why, QObject *requester)
 {
-    WriterState &w = writer();
-    if (w.scheduled || w.queue.isEmpty())
-        return;
-    w.scheduled = true;
-    QTimer::singleShot(0, w.context, [] {
-        writer().scheduled = false;
-        writeNext();
-    });
-}
-
-// Writes one queued picture, then raises SAVE_COMPLETE for it.
-void writeNext()
-{
-    WriterState &w = writer();
-    if (w.queue.isEmpty())
-        return;
-    const PendingPicture picture = w.queue.dequeue();
-    bool ok = !picture.path.isEmpty();
-    if (ok) {
-        QSaveFile file(picture.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(picture.jpeg) != picture.jpeg.size()
-            || !file.commit()) {
-            DebugLog::write(QStringLiteral("Picture not saved: %1: %2").arg(picture.path, file.errorString()));
-            ok = false;
-        }
-    }
-    w.lastOk = ok;
-    w.lastPath = picture.path;
-    // The next picture waits for its own turn, after every listener of this one has run.
-    schedule();
-    ImageSaver::dispatchEvent(CV_Event(CV_Event::SAVE_COMPLETE));
-}
-
-void fail(const QString &why)
-{
-    DebugLog::write(QStringLiteral("Picture not saved: ") + why);
-    writer().queue.enqueue({QString(), QByteArray()});
-    schedule();
+    if (PicturePool *pool = writer().pool)
+        pool->submitFailure(why, requester);
 }
 
 // A file name chosen by the caller, kept inside the person's folder.
@@ -183,7 +149,7 @@ QImage ImageSaver::drawPicture(QGraphicsItem *object)
     return picture;
 }
 
-QByteArray ImageSaver::encodeJpeg(const QImage &picture)
+QByteArray ImageSaver::encodeJpeg(const QImage &picture, QString *why)
 {
     QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int dotsPerMeter = qRound(kDotsPerInch / 0.0254);
@@ -197,45 +163,64 @@ QByteArray ImageSaver::encodeJpeg(const QImage &picture)
     writer.setProgressiveScanWrite(false);
     writer.setOptimizedWrite(false);
     if (!writer.write(image)) {
-        DebugLog::write(QStringLiteral("JPEG encoding failed: ") + writer.errorString());
+        if (why)
+            *why = writer.errorString();
+        else
+            DebugLog::write(QStringLiteral("JPEG encoding failed: ") + writer.errorString());
         return QByteArray();
     }
     return bytes;
 }
 
-void ImageSaver::SaveImage(QGraphicsItem *object, const QString &fileName)
+void ImageSaver::SaveImage(QGraphicsItem *object, const QString &fileName, QObject *requester)
 {
     const auto &user = GlobalVarContainer::USER;
-    SaveImage(object, fileName, user ? user->ID : std::nan(""));
+    SaveImage(object, fileName, user ? user->ID : std::nan(""), requester);
 }
 
-void ImageSaver::SaveImage(QGraphicsItem *object, const QString &fileName, double personId)
+void ImageSaver::SaveImage(QGraphicsItem *object, const QString &fileName, double personId, QObject *requester)
 {
     const QString folder = pictureFolder(personId);
     if (folder.isEmpty()) {
-        fail(QStringLiteral("no current person with a valid id"));
+        fail(QStringLiteral("no current person with a valid id"), requester);
         return;
     }
     if (!isPlainFileName(fileName)) {
-        fail(QStringLiteral("\"%1\" is not a plain file name").arg(fileName));
+        fail(QStringLiteral("\"%1\" is not a plain file name").arg(fileName), requester);
         return;
     }
+    // Display objects are drawn here, on the interface thread; encoding and writing go to
+    // the workers.
     const QImage picture = drawPicture(object);
     if (picture.isNull()) {
-        fail(QStringLiteral("%1: nothing to draw").arg(fileName));
-        return;
-    }
-    QByteArray jpeg = encodeJpeg(picture);
-    if (jpeg.isEmpty()) {
-        fail(QStringLiteral("%1: the picture could not be encoded").arg(fileName));
+        fail(QStringLiteral("%1: nothing to draw").arg(fileName), requester);
         return;
     }
     if (!QDir().mkpath(folder)) {
-        fail(QStringLiteral("cannot create the folder %1").arg(folder));
+        fail(QStringLiteral("cannot create the folder %1").arg(folder), requester);
         return;
     }
-    writer().queue.enqueue({QDir(folder).filePath(fileName), std::move(jpeg)});
-    schedule();
+    if (PicturePool *pool = writer().pool)
+        pool->submit(picture, QDir(folder).filePath(fileName), requester);
+}
+
+void ImageSaver::cancel(const QObject *requester)
+{
+    // Called by screens as they go, perhaps after the application: no pool is made for it.
+    if (PicturePool *pool = writerState().pool)
+        pool->cancel(requester);
+}
+
+int ImageSaver::pendingPictures()
+{
+    PicturePool *pool = writerState().pool;
+    return pool ? pool->pending() : 0;
+}
+
+void ImageSaver::waitForWorkers()
+{
+    if (PicturePool *pool = writerState().pool)
+        pool->waitForWorkers();
 }
 
 bool ImageSaver::lastSaveSucceeded()

@@ -5,6 +5,8 @@
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "MainInterface.h"
+#include "Stage.h"
+#include "WebEngineWarmup.h"
 
 DailyInterface::DailyInterface(DisplayObject *parent) : Sprite(parent)
 {
@@ -31,4 +33,8 @@ void DailyInterface::onForecastLoaded(Event &)
         main->LoadBlog();
     else
         DebugLog::write(QStringLiteral("DailyInterface: no main interface to load the blog"));
+    // The first forecast is what the user waited for; once it is drawn, the web engine starts
+    // in the background so that the first reading opens as fast as later ones.
+    Stage *stage = GlobalVarContainer::MainStage;
+    WebEngineWarmup::start(stage ? stage->viewport() : nullptr);
 }

@@ -87,14 +87,36 @@ QString TalentCompatibility::PictureName(int position)
 }
 
 QString TalentCompatibility::CreateDocument(const ChapterIntro *first, const ChapterIntro *second,
-                                            const QString &pictureFolder, int pictures, int cutOff)
+                                            const QString &pictureFolder, int pictures, int cutOff,
+                                            const QList<QSize> &sizes, int eager)
 {
     QString html = kOpen + QStringLiteral("<br/><br/>") + chapter(first);
     for (int i = 0; i < pictures; ++i) {
         if (i == cutOff)
             html += QStringLiteral("<hr/>") + chapter(second);
         const QString address = QUrl::fromLocalFile(pictureFolder + QLatin1Char('/') + PictureName(i)).toString();
-        html += QStringLiteral("<img src='") + address + QStringLiteral("' /><br/><br/>") + QStringLiteral("<br/><br/><hr>");
+        QString size;
+        const QSize shown = sizes.value(i);
+        if (shown.isValid() && !shown.isEmpty()) {
+            size = QStringLiteral(" width='%1' height='%2'").arg(shown.width()).arg(shown.height());
+            if (i >= eager)
+                size += QStringLiteral(" loading='lazy'");
+        }
+        html += QStringLiteral("<img src='") + address + QLatin1Char('\'') + size + QStringLiteral(" /><br/><br/>")
+                + QStringLiteral("<br/><br/><hr>");
     }
     return html + kClose;
+}
+
+int TalentCompatibility::PicturesOnFirstScreen(const QList<QSize> &sizes, qreal shownHeight)
+{
+    int count = 0;
+    qreal top = 0;
+    for (const QSize &size : sizes) {
+        if (top >= shownHeight)
+            break;
+        ++count;
+        top += size.height();
+    }
+    return count;
 }

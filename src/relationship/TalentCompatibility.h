@@ -10,6 +10,7 @@
 
 #include <QDomElement>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -62,6 +63,12 @@ public:
 
     // The document: chapter 86, then one picture per item from `pictureFolder`, chapter 87
     // right before picture `cutOff`. A missing chapter gives an empty title and text.
+    // With `sizes` (each picture's size in pixels), every picture carries its width and
+    // height, so the page is laid out before any picture is in, and those after the first
+    // `eager` ones are marked to load lazily, after the first screen.
     static QString CreateDocument(const ChapterIntro *first, const ChapterIntro *second,
-                                  const QString &pictureFolder, int pictures, int cutOff);
+                                  const QString &pictureFolder, int pictures, int cutOff,
+                                  const QList<QSize> &sizes = {}, int eager = 0);
+    // How many pictures of `sizes`, one under the other, begin within `shownHeight` pixels.
+    static int PicturesOnFirstScreen(const QList<QSize> &sizes, qreal shownHeight);
 };

@@ -20,6 +20,9 @@
 #include "User.h"
 #include "WebView.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
 #include <QStringList>
 
 namespace {
@@ -328,34 +331,54 @@ void TalentCompatibilityModule::onCodexLoaded(Event &)
     HIGHEST_VALUE = TalentCompatibility::HighestValue(codexArray);
     CUT_OFF = TalentCompatibility::CutOff(codexArray);
     m_chart = new TalentCompatibilityChart(HIGHEST_VALUE, USER_ARRAY, m_offscreen);
+    // The charts are drawn one per turn of the event loop and handed to the workers, which
+    // encode and write them side by side; their completions come one by one, in order.
     loadCnt = 0;
+    m_savedCnt = 0;
+    m_pictureSizes.clear();
+    ShowChart(0);
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
     DrawChart();
 }
 
 void TalentCompatibilityModule::DrawChart()
 {
-    const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
-    m_chart->LoadChart({item.title, item.perc});
-    ++loadCnt;
-    SetDetail(QStringLiteral("Creating Chart: ") + item.title);
-    SetProgress(QString::number(loadCnt) + QLatin1Char('/') + TotalSteps);
-    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
-    ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt - 1), m_user ? m_user->ID : User::NaN);
+    if (m_closed || m_failed)
+        return;
+    // A few charts per turn, a few milliseconds' worth, so that the cover still moves.
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        const TalentCompatibility::Codex &item = codexArray.at(loadCnt);
+        m_chart->LoadChart({item.title, item.perc});
+        m_pictureSizes << QSize(int(std::floor(m_chart->width())), int(std::floor(m_chart->height())) + ImageSaver::kExtraRows);
+        ImageSaver::SaveImage(m_chart, TalentCompatibility::PictureName(loadCnt), m_user ? m_user->ID : User::NaN, this);
+        ++loadCnt;
+    } while (loadCnt < codexArray.size() && slice.elapsed() < kDrawSliceMs);
+    if (loadCnt < codexArray.size())
+        QTimer::singleShot(0, this, [this] { DrawChart(); });
+}
+
+void TalentCompatibilityModule::ShowChart(int index)
+{
+    SetDetail(QStringLiteral("Creating Chart: ") + codexArray.at(index).title);
+    SetProgress(QString::number(index + 1) + QLatin1Char('/') + TotalSteps);
 }
 
 void TalentCompatibilityModule::onChartSaved(Event &)
 {
-    // Released after every picture, the last one included, so later saves of other screens
-    // never reach this one.
-    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
     if (m_closed)
         return;
     if (!ImageSaver::lastSaveSucceeded())
-        DebugLog::write(QStringLiteral("Talent compatibility: picture %1 not saved").arg(TalentCompatibility::PictureName(loadCnt - 1)));
-    if (loadCnt < codexArray.size())
-        DrawChart();
-    else
-        CreateDocument();
+        DebugLog::write(QStringLiteral("Talent compatibility: picture %1 not saved").arg(TalentCompatibility::PictureName(m_savedCnt)));
+    ++m_savedCnt;
+    if (m_savedCnt < codexArray.size()) {
+        ShowChart(m_savedCnt);
+        return;
+    }
+    // Released after the last picture, so later saves of other screens never reach this one.
+    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
+    CreateDocument();
 }
 
 void TalentCompatibilityModule::CreateDocument()
@@ -365,7 +388,8 @@ void TalentCompatibilityModule::CreateDocument()
     const ChapterIntroPtr second = chapters.value(TalentCompatibility::kSecondChapter);
     m_html = TalentCompatibility::CreateDocument(first.get(), second.get(),
                                                  ImageSaver::pictureFolder(m_user ? m_user->ID : User::NaN),
-                                                 int(codexArray.size()), CUT_OFF);
+                                                 int(codexArray.size()), CUT_OFF, m_pictureSizes,
+                                                 TalentCompatibility::PicturesOnFirstScreen(m_pictureSizes, GlobalVarContainer::ScreenH));
     if (!m_htmlLoader || m_htmlLoader->isDisposed())
         return;
     if (!m_htmlLoader->isAttached() && GlobalVarContainer::MainStage)
@@ -428,6 +452,7 @@ void TalentCompatibilityModule::Release()
 {
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentCompatibilityModule::onCodexLoaded);
     ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentCompatibilityModule::onChartSaved);
+    ImageSaver::cancel(this);
     if (m_htmlLoader)
         m_htmlLoader->removeEventListener(WebView::COMPLETE, this, &TalentCompatibilityModule::onHtmlLoaded);
     if (m_combo)

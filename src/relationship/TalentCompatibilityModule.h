@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -49,6 +50,11 @@ public:
     double HIGHEST_VALUE = 0;
     int CUT_OFF = 0;
     int loadCnt = 0;
+    // Pictures whose SAVE_COMPLETE has come.
+    int m_savedCnt = 0;
+    static constexpr int kDrawSliceMs = 8;
+    // The size of each picture drawn, for the document.
+    QList<QSize> m_pictureSizes;
     const QString TotalSteps = QString::number(TalentCompatibility::kTotalSteps);
 
     Sprite *form() const { return m_form; }
@@ -78,6 +84,7 @@ private:
     void getReport(Event &event);
     void onCodexLoaded(Event &event);
     void DrawChart();
+    void ShowChart(int index);
     void onChartSaved(Event &event);
     void CreateDocument();
     void onHtmlLoaded(Event &event);

@@ -85,6 +85,7 @@ void DiamondModule::ReleaseListeners()
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &DiamondModule::onChaptersLoaded);
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &DiamondModule::onReadingsLoaded);
     ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &DiamondModule::onSaveComplete);
+    ImageSaver::cancel(this);
     if (m_htmlLoader)
         m_htmlLoader->removeEventListener(WebView::COMPLETE, this, &DiamondModule::onHtmlLoaded);
     delete m_buildToken;
@@ -167,18 +168,16 @@ void DiamondModule::onReadingsLoaded(Event &)
     if (ServiceFailed())
         return;
     ReadingArrays = DiamondDocument::ReadReadings(PhpUtility::myXML.items(), m_user->GetProfileName());
+    // Both charts are drawn now and handed over together: the workers encode and write them
+    // side by side (a build that failed before here leaves no picture).
     m_chart1 = new DiamondChart(m_chartHolder);
     m_chart1->LoadDiamond(*m_user, DataArray);
     m_chart2 = new DiamondChart(m_chartHolder);
     m_chart2->LoadDiamond(*m_user, DataArray, 2);
     saveCnt = 0;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &DiamondModule::onSaveComplete);
-    SaveChart();
-}
-
-void DiamondModule::SaveChart()
-{
-    ImageSaver::SaveImage(saveCnt == 0 ? m_chart1.data() : m_chart2.data(), kPictures[saveCnt], m_user->ID);
+    for (int d = 0; d < 2; ++d)
+        ImageSaver::SaveImage(d == 0 ? m_chart1.data() : m_chart2.data(), kPictures[d], m_user->ID, this);
 }
 
 void DiamondModule::onSaveComplete(Event &)
@@ -188,10 +187,8 @@ void DiamondModule::onSaveComplete(Event &)
         m_keep = false;
     }
     ++saveCnt;
-    if (saveCnt < 2) {
-        SaveChart();
+    if (saveCnt < 2)
         return;
-    }
     ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &DiamondModule::onSaveComplete);
     CreateDocument();
 }

@@ -68,7 +68,6 @@ private:
     void onTableLoaded(Event &event);
     void onChaptersLoaded(Event &event);
     void onReadingsLoaded(Event &event);
-    void SaveChart();
     void onSaveComplete(Event &event);
     void CreateDocument();
     void onHTMLComplete(bool written);

@@ -186,6 +186,7 @@ void ProfileModule::ReleaseListeners()
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &ProfileModule::onKarmicPassionReadingLoaded);
     XMLUtil::removeEventListener(XMLUtilityEvent::XML_LOADED, this, &ProfileModule::onImageListLoaded);
     ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &ProfileModule::onSaveComplete);
+    ImageSaver::cancel(this);
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->removeEventListener(Stage::RESIZE, this, &ProfileModule::onStageResize);
     if (m_htmlLoader)
@@ -296,21 +297,16 @@ void ProfileModule::CreateImages()
     SetDetail(QStringLiteral("Creating Image ") + SaveImageArray.first().second);
     ShowProgress();
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &ProfileModule::onSaveComplete);
-    SaveCurrentImage();
-}
-
-void ProfileModule::SaveCurrentImage()
-{
-    const QPair<QString, QString> &entry = SaveImageArray.at(saveCnt);
-    DisplayObject *piece = m_pieces.value(entry.first);
-    if (!piece) {
-        // A name that is no piece: the picture is missing, so the document is not kept.
-        DebugLog::write(QStringLiteral("Personality profile: the picture list names no piece \"%1\"").arg(entry.first));
-        m_keep = false;
-        QTimer::singleShot(0, m_buildToken, [this] { AfterSave(); });
-        return;
+    // Every piece is drawn now and handed over at once: the workers encode and write them
+    // side by side, and their completions come one by one, in the list's order.
+    for (const QPair<QString, QString> &entry : std::as_const(SaveImageArray)) {
+        DisplayObject *piece = m_pieces.value(entry.first);
+        if (!piece) {
+            // A name that is no piece: the picture is missing, so the document is not kept.
+            DebugLog::write(QStringLiteral("Personality profile: the picture list names no piece \"%1\"").arg(entry.first));
+        }
+        ImageSaver::SaveImage(piece, entry.second, m_user->ID, this);
     }
-    ImageSaver::SaveImage(piece, entry.second, m_user->ID);
 }
 
 void ProfileModule::onSaveComplete(Event &)
@@ -332,7 +328,6 @@ void ProfileModule::AfterSave()
     }
     SetCount(loadCnt + 1);
     SetDetail(QStringLiteral("Creating Image: ") + SaveImageArray.at(saveCnt).second);
-    SaveCurrentImage();
 }
 
 void ProfileModule::CreateDocument()

@@ -97,7 +97,6 @@ private:
     void FillPieces();
     void onImageListLoaded(Event &event);
     void CreateImages();
-    void SaveCurrentImage();
     void onSaveComplete(Event &event);
     void AfterSave();
     void CreateDocument();

@@ -22,6 +22,7 @@
 #include "User.h"
 #include "WebView.h"
 
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -159,8 +160,8 @@ void TalentsModule::ReleaseListeners()
 {
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentsModule::onCodexLoaded);
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentsModule::onReadingLoaded);
-    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onProportionalSaved);
-    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onChartSaved);
+    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onPictureSaved);
+    ImageSaver::cancel(this);
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->removeEventListener(Stage::RESIZE, this, &TalentsModule::onStageResize);
     if (m_htmlLoader)
@@ -239,7 +240,17 @@ void TalentsModule::onCodexLoaded(Event &)
     HIGHEST_VALUE = TalentScoring::HighestScore(items);
     codexArray = TalentList::Groups(items);
     SetDetail(QStringLiteral("Creating Proportional Chart"));
+    // The pictures and the group texts go side by side: the charts are drawn one per turn of
+    // the event loop and encoded on the workers, while the texts are asked for one at a time.
+    saveCnt = 0;
+    loadCnt = 0;
+    ReadCnt = kFirstReading;
+    m_readGroup = 0;
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onPictureSaved);
     MakeProportionalPicture();
+    m_chart = new TalentChart(HIGHEST_VALUE, m_offscreen);
+    QTimer::singleShot(0, m_buildToken, [this] { DrawGroup(); });
+    AskNextText();
 }
 
 void TalentsModule::MakeProportionalPicture()
@@ -278,21 +289,7 @@ void TalentsModule::MakeProportionalPicture()
     // All bars end on one line.
     for (int n = 1; n <= 9; ++n)
         bars.at(n - 1)->setY(tallest - resultsArray[n - 1] * unit);
-    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onProportionalSaved);
-    ImageSaver::SaveImage(m_proportional, TalentDocument::PROPORTIONAL, m_user->ID);
-}
-
-void TalentsModule::onProportionalSaved(Event &)
-{
-    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onProportionalSaved);
-    if (!ImageSaver::lastSaveSucceeded())
-        m_keep = false;
-    m_chart = new TalentChart(HIGHEST_VALUE, m_offscreen);
-    saveCnt = 0;
-    loadCnt = 0;
-    ReadCnt = kFirstReading;
-    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onChartSaved);
-    DrawGroup();
+    ImageSaver::SaveImage(m_proportional, TalentDocument::PROPORTIONAL, m_user->ID, this);
 }
 
 void TalentsModule::DrawGroup()
@@ -300,28 +297,47 @@ void TalentsModule::DrawGroup()
     const int g = loadCnt + 1;
     m_chart->LoadChart(codexArray.value(g - 1), g);
     ++loadCnt;
-    SetDetail(QStringLiteral("Creating Chart: ") + GroupNames().value(g - 1));
-    SetProgress(QString::number(loadCnt) + QLatin1Char('/') + TotalSteps);
-    ImageSaver::SaveImage(m_chart, SaveImageArray.value(g - 1), m_user->ID);
+    ImageSaver::SaveImage(m_chart, SaveImageArray.value(g - 1), m_user->ID, this);
+    if (loadCnt < TalentList::kGroups)
+        QTimer::singleShot(0, m_buildToken, [this] { DrawGroup(); });
 }
 
-void TalentsModule::onChartSaved(Event &)
+void TalentsModule::ShowGroup(int g)
 {
+    SetDetail(QStringLiteral("Creating Chart: ") + GroupNames().value(g - 1));
+    SetProgress(QString::number(g) + QLatin1Char('/') + TotalSteps);
+}
+
+void TalentsModule::onPictureSaved(Event &)
+{
+    // The proportional chart first, then the groups' charts in order; the cover names the
+    // chart that comes next.
+    const QString name = saveCnt == 0 ? TalentDocument::PROPORTIONAL : SaveImageArray.value(saveCnt - 1);
     if (!ImageSaver::lastSaveSucceeded()) {
-        DebugLog::write(QStringLiteral("Talent profile: picture %1 not saved").arg(SaveImageArray.value(saveCnt)));
+        DebugLog::write(QStringLiteral("Talent profile: picture %1 not saved").arg(name));
         m_keep = false;
     }
     ++saveCnt;
-    if (saveCnt >= TalentList::kGroups)
-        ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onChartSaved);
-    // The text of the group just saved comes under its own chart.
-    const QList<TalentItem> &group = codexArray.value(saveCnt - 1);
-    if (HasText(group)) {
-        PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentsModule::onReadingLoaded);
-        PhpUtility::GetReadings(ReadCnt, TextLevel(group));
+    if (saveCnt <= TalentList::kGroups)
+        ShowGroup(saveCnt);
+    if (saveCnt > TalentList::kGroups) {
+        ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onPictureSaved);
+        AfterStep();
+    }
+}
+
+void TalentsModule::AskNextText()
+{
+    // The text of each group with one comes under its chart, in the groups' order.
+    while (m_readGroup < TalentList::kGroups && !HasText(codexArray.value(m_readGroup)))
+        ++m_readGroup;
+    if (m_readGroup >= TalentList::kGroups) {
+        m_textsDone = true;
+        AfterStep();
         return;
     }
-    AfterChart();
+    PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, this, &TalentsModule::onReadingLoaded);
+    PhpUtility::GetReadings(ReadCnt, TextLevel(codexArray.value(m_readGroup)));
 }
 
 void TalentsModule::onReadingLoaded(Event &)
@@ -335,18 +351,16 @@ void TalentsModule::onReadingLoaded(Event &)
     reading.Title = first.firstChildElement(QStringLiteral("title")).text();
     reading.Desc = ProfileDocument::PrepareReading(first.firstChildElement(QStringLiteral("desc")).text(),
                                                    m_user->GetProfileName(), true);
-    ProfilesArray.insert(saveCnt, reading);
+    ProfilesArray.insert(m_readGroup + 1, reading);
     ++ReadCnt;
-    AfterChart();
+    ++m_readGroup;
+    AskNextText();
 }
 
-void TalentsModule::AfterChart()
+void TalentsModule::AfterStep()
 {
-    if (saveCnt >= TalentList::kGroups) {
+    if (m_textsDone && saveCnt > TalentList::kGroups && !m_failed && !m_closed)
         WriteDocument();
-        return;
-    }
-    DrawGroup();
 }
 
 void TalentsModule::WriteDocument()

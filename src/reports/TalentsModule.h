@@ -87,11 +87,12 @@ private:
     void StartBuild();
     void onCodexLoaded(Event &event);
     void MakeProportionalPicture();
-    void onProportionalSaved(Event &event);
     void DrawGroup();
-    void onChartSaved(Event &event);
-    void AfterChart();
+    void ShowGroup(int g);
+    void onPictureSaved(Event &event);
+    void AskNextText();
     void onReadingLoaded(Event &event);
+    void AfterStep();
     void WriteDocument();
     void onWritten(bool written);
     void onHtmlLoaded(Event &event);
@@ -110,6 +111,9 @@ private:
     QPointer<QObject> m_buildToken;
     QString m_html;
     bool m_closed = false;
+    // The group whose text is asked for next, and whether every text is in.
+    int m_readGroup = 0;
+    bool m_textsDone = false;
     bool m_failed = false;
     bool m_keep = true;
     bool m_kept = false;

@@ -116,6 +116,11 @@ void YearlyForecastModule::ReleaseListeners()
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &YearlyForecastModule::onCycleLoaded);
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &YearlyForecastModule::onChapterLoaded);
     PersonalsBuilder::removeEventListener(CV_Event::PERSONALS_LOADED, this, &YearlyForecastModule::onPersonalsLoaded);
+    // A chain of this screen still under way sends nothing more once the screen stops.
+    if (m_awaitingPersonals) {
+        m_awaitingPersonals = false;
+        PersonalsBuilder::Abandon();
+    }
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->removeEventListener(Stage::RESIZE, this, &YearlyForecastModule::onStageResize);
 }
@@ -158,6 +163,7 @@ void YearlyForecastModule::StartPersonals()
 {
     Step(QStringLiteral("Personal Years"), 2);
     PersonalsBuilder::addEventListener(CV_Event::PERSONALS_LOADED, this, &YearlyForecastModule::onPersonalsLoaded);
+    m_awaitingPersonals = true;
     PersonalsBuilder::GetPersonalYears({m_cycles->CurrYear, m_cycles->CurrYear + 1}, m_user,
                                        NumerologyClock::Fixed(m_cycles->TODAY));
 }
@@ -165,6 +171,7 @@ void YearlyForecastModule::StartPersonals()
 void YearlyForecastModule::onPersonalsLoaded(Event &)
 {
     PersonalsBuilder::removeEventListener(CV_Event::PERSONALS_LOADED, this, &YearlyForecastModule::onPersonalsLoaded);
+    m_awaitingPersonals = false;
     if (PersonalsBuilder::Failed) {
         Fail(SERVICE_UNREACHABLE);
         return;

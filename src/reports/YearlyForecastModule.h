@@ -97,6 +97,8 @@ private:
     QPointer<WebView> m_webView;
     bool m_started = false;
     bool m_closed = false;
+    // The personal-texts chain was started by this screen and has not reported yet.
+    bool m_awaitingPersonals = false;
     bool m_failed = false;
     bool m_shown = false;
 };

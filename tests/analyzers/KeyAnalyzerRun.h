@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KeyAnalyzerVariant.h"
+#include "PhpUtility.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
 #include "TextField.h"
@@ -132,11 +133,11 @@ struct KeyAnalyzerRun
         return Tween::isTweening(line, "alpha") && faded(line);
     }
 
-    // A moment later still nothing sent and no reading.
+    // Nothing sent and no reading: a key goes out within the tap or key that sends it, so no
+    // request is out and the relay has seen none.
     bool nothingSent()
     {
-        QTest::qWait(200);
-        return posts().isEmpty() && host.screen && !host.screen->readingShown();
+        return PhpUtility::pendingRequests() == 0 && posts().isEmpty() && host.screen && !host.screen->readingShown();
     }
 
     // Waits until the message line has faded out completely.

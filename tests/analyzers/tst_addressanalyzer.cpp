@@ -7,6 +7,7 @@
 #include "AddressAnalyzerModule.h"
 #include "ContentCopy.h"
 #include "KeyAnalyzerRun.h"
+#include "ScreenWaits.h"
 
 namespace {
 
@@ -123,9 +124,8 @@ void TestAddressAnalyzer::reportAndCloseTwice()
     QVERIFY(!s->readingShown());
     QVERIFY(!address.find(kCoverText));
     QCOMPARE(address.host.closes, 0);
-    address.stage()->resize(resized);
-    QVERIFY(QTest::qWaitFor([&] { return GlobalVarContainer::ScreenW == resized.width(); }, 2000));
-    QTest::qWait(100);
+    QVERIFY(ScreenWaits::resizeStage(address.stage(), resized));
+    QVERIFY(SceneInput::waitFor([&] { return !Tween::isTweening(address.field(kPanel + "desc_txt")); }, 3000));
     QVERIFY2(helpFits(address, &why), qPrintable(why));
     QCOMPARE(address.find("Address_Analyzer_Module/header")->boundsIn(nullptr).width(), qreal(resized.width()));
     QCOMPARE(address.layoutFaults(), QStringList());

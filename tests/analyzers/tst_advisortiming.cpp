@@ -5,6 +5,8 @@
 #include "AdvisorRun.h"
 #include "AncestralInfluencesModule.h"
 #include "NameAnalyzerModule.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 
 #include <QElapsedTimer>
 
@@ -35,13 +37,14 @@ struct ServiceClock : QObject
 // Waits for the document loaded in the web view (it is then on screen under the fading cover)
 // and for the end of the fade, and prints the figures.
 template <class Run>
-void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap)
+void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap, qint64 *loaded)
 {
     QVERIFY(SceneInput::waitFor([&] {
         auto *s = run.screenNow();
         return s && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
     }, 60000));
     const qint64 loadedMs = tap.elapsed();
+    *loaded = loadedMs;
     QVERIFY(run.shown());
     const qint64 fadedMs = tap.elapsed();
     const qint64 budget = qRound64(1.25 * service.serviceMs) + 300;
@@ -71,8 +74,13 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
 {
     AdvisorRun<Screen> run;
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
     int n = 0;
-    for (const char *pass : {"first web view of the run", "web engine running"}) {
+    QList<ReadingFigures::Line> lines;
+    for (const char *pass : {"first reading of the run", "second reading"}) {
+        const double before = ReadingFigures::residentMb();
         QVERIFY(run.account(QString::number(++n) + email));
         run.open();
         QVERIFY(run.waitEntry());
@@ -80,14 +88,34 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
             QVERIFY(run.tap("reportFields/btn_female"));
         QVERIFY(run.typeName(name));
         ServiceClock service(run.proxy);
+        run.proxy.clear();
         QElapsedTimer tap;
         tap.start();
         QVERIFY(run.tap("btn_report"));
-        measure(QStringLiteral("%1, %2").arg(QLatin1String(what), QLatin1String(pass)).toUtf8(), run, service, tap);
+        qint64 loadedMs = -1;
+        measure(QStringLiteral("%1, %2").arg(QLatin1String(what), QLatin1String(pass)).toUtf8(), run, service, tap,
+                &loadedMs);
         if (QTest::currentTestFailed())
             break;
+        ReadingFigures::Line line;
+        line.reading = QLatin1String(what) + QStringLiteral(", ") + QLatin1String(pass);
+        line.first = loadedMs;
+        line.memoryBefore = before;
+        line.memoryOpen = ReadingFigures::residentMb();
+        line.floor = ReadingFigures::serviceBackToBack(run.service, run.proxy.requests())
+            + ReadingFigures::warmLoad(run.stage.get(), run.screenNow()->document());
+        QPointer<WebView> view = run.screenNow()->htmlLoader();
         run.host.close();
+        QVERIFY(ReadingFigures::runUntil([&] { return !view || view->isDisposed(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        line.memoryClosed = ReadingFigures::residentMb();
+        lines << line;
     }
+    for (const ReadingFigures::Line &line : std::as_const(lines))
+        ReadingFigures::print(line);
+    if (lines.size() == 2)
+        qInfo("  first reading %lld ms, the second %lld ms (goal: within 1.2 x: %s)", lines.at(0).first, lines.at(1).first,
+              lines.at(0).first <= 1.2 * lines.at(1).first ? "met" : "missed");
     run.finish();
 }
 

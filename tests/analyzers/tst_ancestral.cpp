@@ -8,7 +8,9 @@
 #include "AncestralInfluencesModule.h"
 #include "AncestralSteps.h"
 #include "CoverRecorder.h"
+#include "MouseEvent.h"
 #include "ReadingScreenFrame.h"
+#include "ScreenWaits.h"
 #include "Tween.h"
 
 namespace {
@@ -168,28 +170,46 @@ void TestAncestral::closeMidChainAndMidFade()
     QPointer<AncestralInfluencesModule> s = run.open();
     QVERIFY(run.waitList());
     run.proxy.clear();
+    // The cover's picture and the close as the third reading request reaches the relay,
+    // before the service has it.
+    QString progressAtClose;
+    auto closeOnThird = QObject::connect(&run.proxy, &RecordingProxy::requestRecorded, &run.proxy, [&] {
+        if (run.host.closes || run.posts("profile_builder.php", "getprofile").size() != 3)
+            return;
+        progressAtClose = run.coverNow("prog_txt");
+        saveShot(run.stage.get(), "ancestral_cover_1080x1920", "analyzers");
+        run.tap("btn_close");
+    });
     QVERIFY(SceneInput::tapText(run.stage.get(), "Kennedy"));
-    QVERIFY(QTest::qWaitFor([&] { return run.posts("profile_builder.php", "getprofile").size() >= 3; }, kWait));
-    QCOMPARE(run.coverNow("prog_txt").right(2), QStringLiteral("/7"));
-    saveShot(run.stage.get(), "ancestral_cover_1080x1920", "analyzers");
-    QVERIFY(run.tap("btn_close"));
-    QCOMPARE(run.host.closes, 1);
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, kWait));
+    QObject::disconnect(closeOnThird);
+    QCOMPARE(progressAtClose.right(2), QStringLiteral("/7"));
     QTRY_VERIFY(!s);
-    QTest::qWait(1500);
-    const int asked = run.posts("profile_builder.php", "getprofile").size();
-    QVERIFY(asked <= 4);
-    QTest::qWait(500);
-    QCOMPARE(run.posts("profile_builder.php", "getprofile").size(), asked);
+    // The third reply comes to no one; nothing more is asked.
+    QVERIFY(ScreenWaits::serviceIdle());
+    QCOMPARE(run.posts("profile_builder.php", "getprofile").size(), 3);
 
-    // During the fade: the close stops it, the web view is disposed of and stays so.
+    // During the fade: the close (within the reply whose handler starts the fade) stops it,
+    // the web view is disposed of and stays so.
     s = run.open();
     QVERIFY(run.waitList());
+    CoverRecorder replies([](const char *) { return QString(); });
+    QPointer<WebView> view;
+    QPointer<Sprite> fading;
+    bool closedMidFade = false;
+    replies.then = [&](const QString &) {
+        if (closedMidFade || !s || !s->htmlLoader() || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
+            return;
+        closedMidFade = true;
+        view = s->htmlLoader();
+        fading = s->cover();
+        ScenePath::find(run.stage.get(), run.path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
     QVERIFY(SceneInput::tapText(run.stage.get(), "Kennedy"));
-    QVERIFY(QTest::qWaitFor([&] { return s && s->htmlLoader() && s->cover() && Tween::isTweening(s->cover(), "alpha"); }, kWait));
-    QPointer<WebView> view = s->htmlLoader();
-    QVERIFY(run.tap("btn_close"));
+    QVERIFY(SceneInput::waitFor([&] { return closedMidFade; }, kWait));
+    replies.then = nullptr;
+    QVERIFY(!fading || !Tween::isTweening(fading));
     QTRY_VERIFY(!s);
-    QTest::qWait(1200);
     QVERIFY(!view || view->isDisposed());
     run.finish();
 }
@@ -211,7 +231,7 @@ void TestAncestral::serviceGoneMidChain()
     });
     QVERIFY(SceneInput::tapText(run.stage.get(), "Kennedy"));
     QVERIFY(QTest::qWaitFor([&] { return run.coverNow("detail_txt") == ReadingScreenFrame::SERVICE_UNREACHABLE; }, kWait));
-    QTest::qWait(500);
+    QVERIFY(ScreenWaits::serviceIdle());
     // Steps 1 and 2 were asked (step 2 again on each retry); nothing after the failure.
     QSet<int> refs;
     for (const auto &r : readings(run))

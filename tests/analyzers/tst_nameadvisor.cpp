@@ -9,6 +9,8 @@
 #include "NameAnalyzerModule.h"
 #include "ObjectNameAnalyzerModule.h"
 #include "CoverRecorder.h"
+#include "MouseEvent.h"
+#include "ScreenWaits.h"
 #include "ReadingScreenFrame.h"
 #include "Tween.h"
 #include "VirtualTimerSource.h"
@@ -347,15 +349,14 @@ void TestNameAdvisor::serviceGone()
     run.proxy.clear();
     QVERIFY(SceneInput::tapText(run.stage.get(), "Sam"));
     QVERIFY(QTest::qWaitFor([&] { return run.coverNow("detail_txt") == ReadingScreenFrame::SERVICE_UNREACHABLE; }, kWait));
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(!s->htmlLoader());
     QVERIFY(run.visible("cover"));
     QVERIFY(run.posts("app_admin.php", "add_name_reports").isEmpty());
     saveShot(run.stage.get(), "people_unreachable_1080x1920", "analyzers");
     ProfileScreenRun::restoreRetries();
     // A resize re-lays the header and the cover, which keeps its text below the header.
-    run.stage->resize(1280, 800);
-    QVERIFY(QTest::qWaitFor([&] { return GlobalVarContainer::ScreenW == 1280; }, 5000));
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
     const qreal hh = ReadingScreenFrame::HeaderHeight(s->header());
     QCOMPARE(s->header()->scale(), 1280.0 / 700);
     QCOMPARE(s->cover()->y(), hh + 20);
@@ -392,15 +393,28 @@ void TestNameAdvisor::closeDuringFade()
     QVERIFY(run.stored("Sam", 2, 0));
     QPointer<NameAnalyzerModule> s = run.open();
     QVERIFY(run.waitList());
+    // The reply's handler starts loading the document and fading the cover; the close comes
+    // within that reply's delivery, just after it.
+    CoverRecorder replies([](const char *) { return QString(); });
+    QPointer<WebView> view;
+    QPointer<Sprite> fading;
+    bool closedMidFade = false;
+    replies.then = [&](const QString &) {
+        if (closedMidFade || !s || !s->htmlLoader() || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
+            return;
+        closedMidFade = true;
+        view = s->htmlLoader();
+        fading = s->cover();
+        ScenePath::find(run.stage.get(), run.path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
     QVERIFY(SceneInput::tapText(run.stage.get(), "Sam"));
-    // The cover starts to fade once the document is loading; the close comes in the middle.
-    QVERIFY(QTest::qWaitFor([&] { return s && s->htmlLoader() && s->cover() && Tween::isTweening(s->cover(), "alpha"); }, kWait));
-    QPointer<WebView> view = s->htmlLoader();
-    QTest::qWait(300);
-    QVERIFY(run.tap("btn_close"));
-    QTRY_VERIFY(!s);
+    QVERIFY(SceneInput::waitFor([&] { return closedMidFade; }, kWait));
+    replies.then = nullptr;
+    QCOMPARE(run.host.closes, 1);
+    // The fade is stopped, so its end never reaches the disposed view.
+    QVERIFY(!fading || !Tween::isTweening(fading));
     QVERIFY(!view || view->isDisposed());
-    QTest::qWait(1200);
+    QTRY_VERIFY(!s);
     QVERIFY(!view || view->isDisposed());
     run.finish();
 }

@@ -155,7 +155,7 @@ void TestPhoneAnalyzer::enterMovesTheFocus()
     QVERIFY(phone.field(kPrefix)->hasInputFocus());
     QCOMPARE(message->alpha(), 0.0);
     QCOMPARE(message->text(), QString());
-    QTest::qWait(300);
+    QCOMPARE(PhpUtility::pendingRequests(), 0);
     QVERIFY(phone.posts("pa_admin.php").isEmpty());
     // Both filled: Enter sends the key and takes the focus away.
     SceneInput::type(phone.stage(), "555");
@@ -170,7 +170,7 @@ void TestPhoneAnalyzer::enterMovesTheFocus()
     // Closed, the screen no longer answers Enter.
     QVERIFY(phone.closeReadingThenScreen());
     QVERIFY(SceneInput::key(phone.stage(), "Enter"));
-    QTest::qWait(300);
+    QCOMPARE(PhpUtility::pendingRequests(), 0);
     QCOMPARE(phone.posts("pa_admin.php").size(), 1);
     phone.run.stop();
 }
@@ -241,7 +241,7 @@ void TestPhoneAnalyzer::oneRequestAtATime()
     QVERIFY(phone.tap(kReport));
     QVERIFY(SceneInput::key(phone.stage(), "Enter"));
     QVERIFY(QTest::qWaitFor([&] { return s->readingShown(); }, 15000));
-    QTest::qWait(300);
+    QCOMPARE(PhpUtility::pendingRequests(), 0);
     QCOMPARE(phone.posts("pa_admin.php").size(), 1);
     // After the reading, the next key goes out as usual.
     QVERIFY(phone.tap(kClose));

@@ -9,6 +9,8 @@
 
 #include "ColorChartModule.h"
 #include "ReadingsInterface.h"
+#include "ReadingsSlider.h"
+#include "Tween.h"
 #include "RecordingProxy.h"
 
 #include <QDir>
@@ -65,7 +67,16 @@ struct ColorChartRun
         ReadingsInterface *list = nullptr;
         if (!SceneInput::waitFor([&] { return (list = readings()) && list->rows().size() > kRow; }, 5000))
             return false;
-        SceneInput::spin(1100); // the list's arrival
+        // The list's arrival: the fade-in of its tab ended.
+        const auto arrived = [&] {
+            for (const DisplayObject *o = list; o; o = o->parentObject()) {
+                if (Tween::isTweening(o, "autoAlpha") || o->alpha() != 1)
+                    return false;
+            }
+            return true;
+        };
+        if (!SceneInput::waitFor(arrived, 5000))
+            return false;
         DisplayObject *row = list->rows().at(kRow);
         // Dragged slowly and held before the release, so the list does not coast on.
         for (int i = 0; i < 16 && !ScenePath::isVisible(row, stage()); ++i) {
@@ -91,8 +102,12 @@ struct ColorChartRun
         SceneInput::tapAt(stage(), ScenePath::centre(row));
         if (!SceneInput::waitForPart(stage(), QStringLiteral("ReadingsSlider/Reading_Slide/btn_go"), 5000))
             return false;
-        SceneInput::spin(600);
-        return true;
+        // The carousel's slide to the colour chart ended.
+        ReadingsSlider *slider = nullptr;
+        for (DisplayObject *o = ScenePath::find(stage(), QStringLiteral("ReadingsSlider/Reading_Slide/btn_go")); o && !slider;
+             o = o->parentObject())
+            slider = qobject_cast<ReadingsSlider *>(o);
+        return slider && SceneInput::waitFor([&] { return !Tween::isTweening(slider->strip()); }, 5000);
     }
 
     QPointF goButton() const

@@ -3,7 +3,9 @@
 // sizes, drags, double-clicks, pinches and resizes delivered as real events with the positions
 // read back, the header above a chart panned up, the information button, the close contract
 // (also before the diamond's table has arrived). Whole-chart pictures go to gallery/colorchart/.
+#include "AnalyticsClient.h"
 #include "ColorChartRun.h"
+#include "PhpUtility.h"
 
 #include "Bitmap.h"
 #include "ChartWaveModule.h"
@@ -175,8 +177,12 @@ void ColorChartScreenTest::openedFromTheCarousel()
     QCOMPARE(holder->scale(), 1.2);
     QVERIFY(run.shot("chart_amy_1080x1920_zoomed"));
 
-    // Nothing went to the service or the collector since "GET REPORT".
-    SceneInput::spin(500);
+    // Nothing went to the service or the collector since "GET REPORT": neither client has a
+    // request out, and the relay has seen none.
+    AnalyticsClient *collector = run.shell.main->findChild<AnalyticsClient *>();
+    QVERIFY(collector);
+    QCOMPARE(collector->pendingCount(), 0);
+    QCOMPARE(PhpUtility::pendingRequests(), 0);
     QStringList sent;
     for (const auto &r : run.proxy.requests())
         sent << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
@@ -230,10 +236,10 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
 
     // Double-click: to 1.2 in half a second, the chart point under the pointer kept there
     // (850 canvas units across), the height still centred: 1.2 x 1300 fits below the header.
+    // Just after the double-click the zoom is under way, not done.
     SceneInput::doubleTapAt(stage, QPointF(540, 960));
-    SceneInput::spin(150);
     QVERIFY(Tween::isTweening(holder, "zoom"));
-    QVERIFY(holder->scale() > fit.scale && holder->scale() < 1.2);
+    QVERIFY(holder->scale() >= fit.scale && holder->scale() < 1.2);
     QVERIFY(ColorChartRun::waitRest(chart));
     QCOMPARE(holder->scale(), 1.2);
     const qreal hh = headerHeightAt(1080);
@@ -280,11 +286,10 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
     // A resize while zooming: the zoom stops, the chart fits the new stage, centred; the
     // information button follows.
     SceneInput::doubleTapAt(stage, QPointF(540, 960));
-    SceneInput::spin(100);
     QVERIFY(Tween::isTweening(holder, "zoom"));
     QVERIFY(run.resize(1280, 800));
     QVERIFY(!Tween::isTweening(holder, "zoom"));
-    SceneInput::spin(600);
+    QVERIFY(ColorChartRun::waitRest(chart));
     const Fit desk = fitOn(1280, 800, chart->canvasSize());
     QCOMPARE(chart->fitScale(), desk.scale);
     QCOMPARE(holder->scale(), desk.scale);
@@ -299,7 +304,7 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
     // A stage where the fit is more than 1.2: the fit is then the most, and neither a
     // double-click nor a pinch takes the chart below it.
     QVERIFY(run.resize(2400, 2200));
-    SceneInput::spin(100);
+    QVERIFY(ColorChartRun::waitRest(chart));
     const Fit big = fitOn(2400, 2200, chart->canvasSize());
     QVERIFY(big.scale > 1.2);
     QCOMPARE(chart->fitScale(), big.scale);
@@ -388,11 +393,15 @@ void ColorChartScreenTest::narrowFitAndHeaderOnADesktop()
     QCOMPARE(closes, 1);
     QCOMPARE(int(XMLUtil::hasEventListener(XMLUtilityEvent::XML_LOADED)), tableListenersBefore);
     QVERIFY(!late || !late->panning());
-    SceneInput::spin(800);
-    QVERIFY(!late || !late->diamond());
-    QVERIFY(!ScenePath::find(stage, "ColorChart_Module"));
-    for (QGraphicsItem *item : stage->scene()->items())
-        QVERIFY(!qobject_cast<DiamondChart *>(item->toGraphicsObject()));
+    // The screen goes once the loop runs, and its diamond with it.
+    auto noDiamond = [&] {
+        for (QGraphicsItem *item : stage->scene()->items()) {
+            if (qobject_cast<DiamondChart *>(item->toGraphicsObject()))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(SceneInput::waitFor([&] { return !late && !ScenePath::find(stage, "ColorChart_Module") && noDiamond(); }));
     QVERIFY(run.proxy.requests().isEmpty());
 }
 

@@ -161,9 +161,10 @@ private slots:
         QSignalSpy finished(&chain, &RelationshipChain::finished);
         chain.Start(monthlyRequests());
         QTRY_COMPARE_WITH_TIMEOUT(chain.Replies().size(), 2, 20000);
-        QTest::qWait(500);
-        QCOMPARE(chain.Replies().size(), 2);
+        // A running chain makes its next request within the reply's delivery: none is out, so
+        // none comes.
         QCOMPARE(PhpUtility::pendingRequests(), 0);
+        QCOMPARE(chain.Replies().size(), 2);
         QCOMPARE(finished.count(), 0);
     }
 
@@ -189,7 +190,6 @@ private slots:
         QVERIFY(failed.wait(20000));
         QCOMPARE(replied.count(), 0);
         QVERIFY(!chain.IsRunning());
-        QTest::qWait(200);
         QCOMPARE(PhpUtility::pendingRequests(), 0); // nothing more sent
         PhpUtility::setPolicy(ServiceChannel::Policy());
         useBase(m_service.baseAddress());

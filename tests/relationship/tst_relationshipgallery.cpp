@@ -2,9 +2,11 @@
 // gallery/relationship/ of the build folder: the list of earlier partners, the four form
 // panels, the month picker, the cover and the three documents; on each, no part leaves the
 // stage and no two buttons overlap. Long typed names shrink on the review panel.
+#include "CoverRecorder.h"
 #include "RelationshipScreenRun.h"
 
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ private slots:
 
         RelationshipFrame *s = run.openScreen(0);
         QVERIFY(run.waitReady());
-        SceneInput::spin(300);
+        QVERIFY(ScreenWaits::tweensEnded(s));
         check("01_list");
         QVERIFY(run.tapPart("btn_new"));
         check("02_setup");
@@ -73,20 +75,27 @@ private slots:
             const QRectF r = review->findPart(p)->boundsIn(review);
             QVERIFY2(r.right() <= 400, p);
         }
+        // The cover as the first reply of the chain has come, taken within its delivery.
+        CoverRecorder replies([](const char *) { return QString(); });
+        bool coverShot = false;
+        replies.then = [&](const QString &) {
+            if (!coverShot && s->cover())
+                coverShot = saveShot(stage, "07_cover" + tag, kFolder);
+        };
         QVERIFY(run.tapPart("btn_report"));
-        SceneInput::spin(150);
-        QVERIFY(saveShot(stage, "07_cover" + tag, kFolder));
         QVERIFY(run.waitDocument());
-        SceneInput::spin(1500);
+        replies.then = nullptr;
+        QVERIFY(coverShot);
+        QVERIFY(ScreenWaits::documentPainted(stage, s->webView()));
         QVERIFY(saveShot(stage, "08_profile_document" + tag, kFolder));
         QVERIFY(run.tapPart("btn_close"));
 
         for (int type : {1, 2}) {
-            run.openScreen(type);
+            RelationshipFrame *frame = run.openScreen(type);
             QVERIFY(run.waitReady());
             QVERIFY(SceneInput::tapText(stage, "John Doe"));
             QVERIFY(run.waitDocument());
-            SceneInput::spin(1500);
+            QVERIFY(ScreenWaits::documentPainted(stage, frame->webView()));
             QVERIFY(saveShot(stage, QStringLiteral("%1_%2_document").arg(8 + type, 2, 10, QChar('0'))
                                         .arg(type == 1 ? "yearly" : "monthly") + tag, kFolder));
             QVERIFY(run.tapPart("btn_close"));

@@ -10,7 +10,9 @@
 
 #include "CoverRecorder.h"
 #include "EasyMonthSelector.h"
+#include "MouseEvent.h"
 #include "PartnerForm.h"
+#include "ScreenWaits.h"
 #include "SystemBrowser.h"
 #include "Tween.h"
 
@@ -316,27 +318,43 @@ void TestRelationshipScreens::closeInEveryState()
     QCOMPARE(run.frameCloses, 3);
     // In the middle of the chain: once its third request has reached the service, nothing more
     // is posted.
+    // The tap lands as the third request reaches the relay, before the service has it.
     run.proxy.clear();
-    RelationshipFrame *s = run.openScreen(type);
+    QPointer<RelationshipFrame> s = run.openScreen(type);
     QVERIFY(run.waitReady());
+    bool coverAtTap = false;
+    auto tapOnThird = QObject::connect(&run.proxy, &RecordingProxy::requestRecorded, &run.proxy, [&] {
+        if (run.frameCloses == 3 && run.chainPosts().size() == 3) {
+            coverAtTap = s && s->cover();
+            run.tapPart("btn_close");
+        }
+    });
     QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe"));
-    QVERIFY(QTest::qWaitFor([&] { return run.chainPosts().size() >= 3; }, 20000));
-    QVERIFY(s->cover());
-    QVERIFY(run.tapPart("btn_close"));
-    const int posted = run.chainPosts().size();
-    QTest::qWait(1200);
-    QCOMPARE(run.chainPosts().size(), posted);
+    QVERIFY(SceneInput::waitFor([&] { return run.frameCloses == 4; }, 20000));
+    QObject::disconnect(tapOnThird);
+    QVERIFY(coverAtTap);
+    QVERIFY(ScreenWaits::serviceIdle());
+    QCOMPARE(run.chainPosts().size(), 3);
     QVERIFY(!ScenePath::find(run.stage.get(), RelationshipScreenRun::symbol()));
-    // During the cover's fade, with the document just built.
+    // During the cover's fade, with the document just built: closed within the delivery of
+    // the reply that builds it.
     s = run.openScreen(type);
     QVERIFY(run.waitReady());
+    CoverRecorder replies([](const char *) { return QString(); });
+    QPointer<WebView> view;
+    bool coverAtClose = false;
+    replies.then = [&](const QString &) {
+        if (run.frameCloses != 4 || !s || s->document().isEmpty())
+            return;
+        coverAtClose = s->cover() != nullptr;
+        view = s->webView();
+        ScenePath::find(run.stage.get(), run.part("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
     QVERIFY(SceneInput::tapText(run.stage.get(), "John Doe"));
-    QVERIFY(QTest::qWaitFor([&] { return s && !s->document().isEmpty(); }, RelationshipScreenRun::kBuildTimeout));
-    QVERIFY(s->cover());
-    QPointer<WebView> view = s->webView();
-    QVERIFY(run.tapPart("btn_close"));
-    QTest::qWait(1500);
-    QVERIFY(!view);
+    QVERIFY(SceneInput::waitFor([&] { return run.frameCloses == 5; }, RelationshipScreenRun::kBuildTimeout));
+    replies.then = nullptr;
+    QVERIFY(coverAtClose);
+    QVERIFY(SceneInput::waitFor([&] { return !view; }));
     // With the document shown.
     s = run.openScreen(type);
     QVERIFY(run.waitReady());

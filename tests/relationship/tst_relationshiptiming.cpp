@@ -1,10 +1,13 @@
 // A timed run of the relationship profile, printing its figures (no limits are checked): from
-// the tap on a listed partner to the document loaded in the web view, beside the service's time
-// for the same 22 requests sent back to back through the same client, and the budget of 1.25
-// times that.
+// the tap on a listed partner to the document loaded in the web view, twice (the web engine is
+// started ahead, as the application does once its home tab shows), beside a floor taken in the
+// same run: the same requests sent back to back and a warm engine's load of the same document;
+// and the memory with the reading open and closed.
 #include "RelationshipChain.h"
 #include "RelationshipProfileSteps.h"
 #include "RelationshipScreenRun.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -33,8 +36,13 @@ void TestRelationshipTiming::profileFromTapToDocument()
     RelationshipScreenRun run;
     QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
     QVERIFY(run.storePartner(0));
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
     RelationshipFrame *s = run.openScreen(0);
     QVERIFY(run.waitReady());
+    const double memoryBefore = ReadingFigures::residentMb();
+    QList<RecordingProxy::Request> relayed;
 
     // Twice: the first opening also starts the web engine of the process.
     QElapsedTimer clock;
@@ -46,6 +54,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
             QVERIFY(run.waitReady());
         }
         QVERIFY(SceneInput::waitForText(run.stage.get(), "John Doe"));
+        run.proxy.clear();
         clock.start();
         qint64 firstPost = -1;
         QMetaObject::Connection c = connect(&run.proxy, &RecordingProxy::requestRecorded, this, [&] {
@@ -60,7 +69,11 @@ void TestRelationshipTiming::profileFromTapToDocument()
         disconnect(c);
         QVERIFY(waitLive([&] { return s->webView() && s->webView()->loadSucceeded(); }, RelationshipScreenRun::kBuildTimeout));
         loadedMs[round] = clock.elapsed();
+        relayed = run.proxy.requests();
     }
+    const double memoryOpen = ReadingFigures::residentMb();
+    const qint64 backToBack = ReadingFigures::serviceBackToBack(run.service, relayed);
+    const qint64 warm = ReadingFigures::warmLoad(run.stage.get(), s->document());
 
     // The same requests, back to back through the client, with no screen.
     const auto requests = RelationshipProfileSteps::Requests(RelationshipNumbers::matchArray(*s->user, *s->oUser),
@@ -80,6 +93,19 @@ void TestRelationshipTiming::profileFromTapToDocument()
               round + 1, tapMs[round], firstPostMs[round], builtMs[round], loadedMs[round]);
     qInfo("the same %lld requests back to back: %lld ms; budget 1.25 x = %.0f ms", qint64(requests.size()), serviceMs,
           1.25 * serviceMs);
+    QPointer<WebView> view = s->webView();
+    QVERIFY(run.tapPart("btn_close"));
+    QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+    qInfo("first reading of the run %lld ms, the second %lld ms (goal: within 1.2 x); floor: %lld relayed requests "
+          "back to back %lld ms + warm load %lld ms", loadedMs[0], loadedMs[1], qint64(relayed.size()), backToBack, warm);
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("relationship profile");
+    line.first = loadedMs[0];
+    line.floor = backToBack + warm;
+    line.memoryBefore = memoryBefore;
+    line.memoryOpen = memoryOpen;
+    line.memoryClosed = ReadingFigures::residentMb();
+    ReadingFigures::print(line);
     run.finish();
 }
 

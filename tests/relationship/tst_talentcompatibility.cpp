@@ -193,6 +193,15 @@ void TestTalentCompatibility::documentAroundThePictures()
              open + empty + "<hr/>" + empty + img.arg(0) + close);
     QCOMPARE(TalentCompatibility::CreateDocument(chapters.at(86).get(), chapters.at(87).get(), folder, 0, 0),
              open + ch86 + close);
+    // With the pictures' sizes: each picture carries them, those after the first screen load lazily.
+    const QList<QSize> sizes{{600, 200}, {600, 205}, {610, 200}};
+    QCOMPARE(TalentCompatibility::PicturesOnFirstScreen(sizes, 300), 2);
+    QCOMPARE(TalentCompatibility::PicturesOnFirstScreen(sizes, 2000), 3);
+    QCOMPARE(TalentCompatibility::PicturesOnFirstScreen({}, 300), 0);
+    const QString sized = TalentCompatibility::CreateDocument(chapters.at(86).get(), chapters.at(87).get(), folder, 3, 2, sizes, 1);
+    QCOMPARE(sized, open + ch86 + QString(img.arg(0)).replace("' />", "' width='600' height='200' />")
+                        + QString(img.arg(1)).replace("' />", "' width='600' height='205' loading='lazy' />") + ch87
+                        + QString(img.arg(2)).replace("' />", "' width='610' height='200' loading='lazy' />") + close);
 }
 
 void TestTalentCompatibility::unusableEntriesScoreNothing()

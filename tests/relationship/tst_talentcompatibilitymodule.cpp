@@ -9,15 +9,20 @@
 #include "ComboBox.h"
 #include "CoverRecorder.h"
 #include "EmptyTalentContent.h"
+#include "MouseEvent.h"
 #include "ProfileScreenRun.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "RelationshipFixture.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "TalentCompatibilityChart.h"
 #include "TalentCompatibilityModule.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <optional>
 
 namespace {
 
@@ -136,6 +141,7 @@ private slots:
     void fivePeopleDocument_data();
     void fivePeopleDocument();
     void closeWhileSaving();
+    void closeInTheFirstSave();
     void serviceGone();
     void coverSaysWhileTheServiceIsRetried();
     void emptyTalentList();
@@ -237,6 +243,12 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QElapsedTimer timer;
     qint64 chartsDoneMs = 0;
     int savedCount = 0;
+    // The engine started ahead, as the application does once its home tab shows.
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
+    const double memoryBefore = ReadingFigures::residentMb();
+    ReadingFigures::FirstScreenWatch watch(s->htmlLoader());
     QObject saves;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &saves, [&](Event &) {
         if (++savedCount == 113)
@@ -248,8 +260,12 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     QCOMPARE(run.coverText("detail_txt"), QStringLiteral("Setting up Chart"));
     QCOMPARE(run.buttons(), QStringLiteral("0000"));
     QVERIFY(!run.shown("userList/user_1"));
-    QVERIFY(QTest::qWaitFor([&] { return run.coverText("prog_txt") == "1/113"; }, 20000));
-    saveShot(run.stage.get(), "cover_" + size, kGallery);
+    // The cover's picture within the completion that shows 1/113.
+    bool coverShot = false;
+    cover.then = [&](const QString &) {
+        if (!coverShot && run.coverText("prog_txt") == QLatin1String("1/113"))
+            coverShot = saveShot(run.stage.get(), "cover_" + size, kGallery);
+    };
     // The application's own event loop runs until the document is in (a polling wait would
     // slow the web view's many picture requests, which pass through this thread).
     {
@@ -260,6 +276,9 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
         loop.exec();
     }
     const qint64 buildMs = timer.elapsed();
+    cover.then = nullptr;
+    QVERIFY(coverShot);
+    const double memoryOpen = ReadingFigures::residentMb();
     QVERIFY2(s->htmlLoader()->loadSucceeded(), qPrintable(run.coverText("detail_txt") + " / " + run.coverText("prog_txt")));
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, 5000));
 
@@ -352,10 +371,35 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
           qPrintable(size), buildMs, chartsDoneMs, buildMs - chartsDoneMs, serviceMs, encodeMs,
           double(buildMs) / double(qMax<qint64>(1, serviceMs + encodeMs)), saverMs);
 
-    QTest::qWait(1200);
+    // The floor in this run: the request sent straight, the same charts drawn and encoded on
+    // the picture workers, a warm engine's load of the same document.
+    const qint64 poolMs = ReadingFigures::picturesOnPool(int(s->codexArray.size()), [&](int i) {
+        chart->LoadChart({s->codexArray.at(i).title, s->codexArray.at(i).perc});
+        return chart;
+    });
+    const qint64 warmMs = ReadingFigures::warmLoad(run.stage.get(), s->document());
+    qInfo("talent compatibility, %s: first screen's pictures in at %lld ms, last picture and load complete at %lld ms "
+          "after the tap; floor: service %lld ms + %lld charts on %d workers %lld ms + warm load %lld ms",
+          qPrintable(size), watch.firstScreen, watch.complete, serviceMs, qint64(s->codexArray.size()),
+          PicturePool::workerCount(), poolMs, warmMs);
+
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "document_" + size, kGallery);
+    QPointer<WebView> view = s->htmlLoader();
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
     QCOMPARE(run.host.closes, 1);
+    QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("talent compatibility ") + size;
+    line.first = buildMs;
+    line.floor = serviceMs + poolMs + warmMs;
+    line.firstScreen = watch.firstScreen;
+    line.lastPicture = watch.complete;
+    line.memoryBefore = memoryBefore;
+    line.memoryOpen = memoryOpen;
+    line.memoryClosed = ReadingFigures::residentMb();
+    ReadingFigures::print(line);
+    qInfo("  goal: first screen within 400 ms: %s", watch.firstScreen >= 0 && watch.firstScreen <= 400 ? "met" : "missed");
     run.finish();
 }
 
@@ -365,20 +409,79 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     QPointer<TalentCompatibilityModule> s = run.openScreen();
     QVERIFY(run.add(kJohn));
+    // Closed within the completion that shows 5/113, just after the screen has asked for the
+    // next picture; a probe picture asked for at once comes out after what was asked before.
+    CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
+    QPointer<WebView> view;
+    int atClose = -1;
+    std::optional<ScreenWaits::PictureProbe> probe;
+    cover.then = [&](const QString &) {
+        if (atClose >= 0 || run.coverText("prog_txt") != QLatin1String("5/113"))
+            return;
+        view = s->htmlLoader();
+        atClose = run.codexPictures().size();
+        ScenePath::find(run.stage.get(), path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        probe.emplace();
+    };
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
-    QVERIFY(QTest::qWaitFor([&] { return run.coverText("prog_txt") == "5/113"; }, 30000));
-    QPointer<WebView> view = s->htmlLoader();
-    QVERIFY(SceneInput::tap(run.stage.get(), path("btn_close")));
-    QCOMPARE(run.host.closes, 1);
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, 30000));
+    cover.then = nullptr;
     QVERIFY(!s);
     QVERIFY(!view || view->isDisposed());
-    // The save in flight may still land; nothing after it, nothing more sent.
-    const int atClose = run.codexPictures().size();
+    // The save in flight lands; nothing after it, nothing more sent.
     const int sent = run.proxy.requests().size();
-    QTest::qWait(1000);
+    QVERIFY(probe->wait());
+    QVERIFY(probe->before.size() <= 1);
+    ScreenWaits::PictureProbe later;
+    QVERIFY(later.wait());
+    QVERIFY2(later.before.isEmpty(), qPrintable(later.before.join(' ')));
     const int saved = run.codexPictures().size();
-    QVERIFY2(saved <= atClose + 1 && saved < 113, qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
+    QVERIFY2(saved == atClose + probe->before.size() && saved < 113,
+             qPrintable(QString("%1 at close, %2 later").arg(atClose).arg(saved)));
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
+    run.finish();
+}
+
+// Closed from the completion of the first picture, while the others are drawn and on the
+// workers: no other picture's file, no temporary file, no completion, no crash. A picture of
+// no screen given after the close marks when the others would have come.
+void TestTalentCompatibilityModule::closeInTheFirstSave()
+{
+    Run run;
+    QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    QPointer<TalentCompatibilityModule> s = run.openScreen();
+    QVERIFY(run.add(kJohn));
+    QStringList completed;
+    Sprite marker;
+    marker.graphics().beginFill(0x808080);
+    marker.graphics().drawRect(0, 0, 40, 40);
+    QObject listener;
+    ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &listener, [&](Event &) {
+        completed << QFileInfo(ImageSaver::lastSavedPath()).fileName();
+        if (completed.size() == 1) {
+            QVERIFY(ImageSaver::pendingPictures() > 0);
+            // The button's click raised here, inside the completion (a tap would run the
+            // event loop first).
+            DisplayObject *close = ScenePath::find(run.stage.get(), path("btn_close"));
+            QVERIFY(close);
+            MouseEvent click(MouseEvent::CLICK);
+            close->dispatchEvent(click);
+            ImageSaver::SaveImage(&marker, QStringLiteral("marker.jpg"), GlobalVarContainer::USER->ID);
+        }
+    });
+    QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
+    QVERIFY(QTest::qWaitFor([&] { return completed.contains(QStringLiteral("marker.jpg")); }, 30000));
+    ImageSaver::waitForWorkers();
+    QCoreApplication::processEvents();
+    QCOMPARE(run.host.closes, 1);
+    QVERIFY(!s);
+    QVERIFY2(completed == QStringList({"codex_0.jpg", "marker.jpg"}), qPrintable(completed.join(" ")));
+    QCOMPARE(run.codexPictures(), QStringList{"codex_0.jpg"});
+    QStringList all = QDir(run.pictureFolder()).entryList(QDir::Files | QDir::Hidden);
+    all.sort();
+    QCOMPARE(all, QStringList({"codex_0.jpg", "marker.jpg"}));
+    QCOMPARE(ImageSaver::pendingPictures(), 0);
     run.finish();
 }
 

@@ -1,7 +1,8 @@
 // Reads the profile screen's cover after each completion of the build: every reply of the web
 // service, the picture list and every saved picture, and each failed attempt of the client and
 // its first answered attempt after one. It listens at a priority below the screen's, so it sees
-// the texts the screen has just set.
+// the texts the screen has just set, and `then` (when set) is called after each note, where a
+// test acts at that very moment (a close after the third picture).
 #pragma once
 
 #include "CV_Event.h"
@@ -28,6 +29,7 @@ struct CoverRecorder : QObject
     };
     std::function<QString(const char *)> read;
     QList<Moment> moments;
+    std::function<void(const QString &what)> then;
 
     explicit CoverRecorder(std::function<QString(const char *)> reader)
         : read(std::move(reader))
@@ -40,7 +42,12 @@ struct CoverRecorder : QObject
         PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, this, &CoverRecorder::onFailed, false, -1);
         PhpUtility::addEventListener(PhpUtilityEvent::ANSWERED_AGAIN, this, &CoverRecorder::onAnswered, false, -1);
     }
-    void note(const QString &what) { moments.append({what, read("detail_txt"), read("prog_txt")}); }
+    void note(const QString &what)
+    {
+        moments.append({what, read("detail_txt"), read("prog_txt")});
+        if (then)
+            then(what);
+    }
     void onReply(Event &) { note(QStringLiteral("reply")); }
     void onList(Event &) { note(QStringLiteral("list")); }
     void onSave(Event &) { note(QStringLiteral("save")); }

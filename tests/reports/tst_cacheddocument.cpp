@@ -156,7 +156,12 @@ void TestCachedDocument::writeIsSkippedWhenTheReportWent()
     auto *context = new QObject;
     CachedDocument::Write("profile_1_2_57.html", "<html/>", context, [&](bool) { called = true; });
     delete context;
-    QTest::qWait(100);
+    // Writes run in the order they were asked for: once a later one has completed, the first
+    // has had its turn.
+    bool later = false;
+    QObject live;
+    CachedDocument::Write("talents_1_0_3.html", "<html/>", &live, [&](bool) { later = true; });
+    QVERIFY(QTest::qWaitFor([&] { return later; }, 5000));
     QVERIFY(!called);
     QVERIFY(!CachedDocument::Exists("profile_1_2_57.html"));
 }
@@ -209,10 +214,11 @@ void TestCachedDocument::purgeIsAsynchronous()
     QVERIFY(waiter.wait());
     QVERIFY(!CachedDocument::Exists("profile_1_2_57.html"));
     // A listener registered after the call does not get that purge's completion.
+    // Its completion is one delivery: once the earlier listener has it, the later one has
+    // been passed over.
     CachedDocument::Purge();
     PurgeWaiter late;
-    QVERIFY(waiter.wait());
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([&] { return waiter.completions == 2; }, 5000));
     QCOMPARE(late.completions, 0);
 }
 

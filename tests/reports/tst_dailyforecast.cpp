@@ -22,6 +22,7 @@
 #include "Sprite.h"
 #include "Stage.h"
 #include "TextField.h"
+#include "Tween.h"
 #include "User.h"
 #include "VirtualTimerSource.h"
 
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(tap(home.stage.get(), home.calendarButton()));
         QVERIFY(!home.mod()->calendarOpen());
         QVERIFY(!home.mod()->datePicker()->isOnStage());
-        QTest::qWait(200);
+        QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(forecastRequests().size(), 1);
         QCOMPARE(shown, 1);
 
@@ -380,7 +381,9 @@ private slots:
         QVERIFY(m_service.restart());
         QVERIFY(waitShown(shown, 2));
         QTRY_COMPARE(PhpUtility::pendingRequests(), 0);
-        QTest::qWait(200);
+        // Settled: no request out and the chosen day's picture in.
+        QTRY_COMPARE(home.mod()->loader()->path(), QStringLiteral("images/forecast_img/7-6.jpg"));
+        QVERIFY(QTest::qWaitFor([&] { return home.mod()->loader()->picture() != nullptr; }, 5000));
         QCOMPARE(shown, 2);
         QCOMPARE(home.text("title_txt")->text(), QStringLiteral("A DAY TO BUILD"));
         QCOMPARE(home.dateLine()->text(), QStringLiteral("March 6, 2026"));
@@ -411,7 +414,7 @@ private slots:
         const QPointF from = ScenePath::centre(mod->part(QStringLiteral("content/desc_txt")));
         SceneInput::swipeAt(home.stage.get(), QPointF(from.x(), qMin(from.y(), 700.0)), QPointF(0, -200));
         QTRY_VERIFY(mod->content()->y() < mod->contentTop() - 50);
-        QTest::qWait(700);
+        QVERIFY(QTest::qWaitFor([&] { return !Tween::isTweening(mod->content(), "y"); }, 5000));
         const qreal bottom = mod->content()->y() + backplate->height();
         QVERIFY(bottom >= mod->contentTop() + mod->space() - 1);
         // The next forecast starts at the top again.
@@ -431,12 +434,15 @@ private slots:
         int shown = 0;
         countShows(mod, this, &shown);
         mod->GetDailyForecast();
-        QTest::qWait(100);
-        QCOMPARE(forecastRequests().size(), 0); // the text waits for the picture
+        // Each attempt's read runs from the event loop (posted before processEvents is called)
+        // and fails; the text waits for the picture.
+        QCoreApplication::processEvents();
+        QCOMPARE(PhpUtility::pendingRequests(), 0);
         for (int i = 0; i < LoadedImage::kMaxAttempts - 1; ++i) {
             clock.advance(LoadedImage::kAttemptMs);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         }
+        QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(forecastRequests().size(), 0);
         clock.advance(LoadedImage::kAttemptMs);
         QVERIFY(waitShown(shown, 1));
@@ -459,16 +465,18 @@ private slots:
         int shown = 0;
         countShows(mod, this, &shown);
         mod->GetDailyForecast();
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // today's first attempt fails
         QVERIFY(tap(home.stage.get(), mod->part(QStringLiteral("header/btn_calendar"))));
         QVERIFY(tap(home.stage.get(), dayCell(mod, QStringLiteral("3/12/2026"))));
         QVERIFY(waitShown(shown, 1));
         QCOMPARE(mod->textPart(QStringLiteral("content/title_txt"))->text(), QStringLiteral("A DAY TO BEGIN"));
+        // Today's picture gives up (its last attempt runs out on the clock): nothing is sent for
+        // today.
         for (int i = 0; i < LoadedImage::kMaxAttempts; ++i) {
             clock.advance(LoadedImage::kAttemptMs);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         }
-        QTest::qWait(300);
+        QCOMPARE(PhpUtility::pendingRequests(), 0);
         QCOMPARE(shown, 1);
         QCOMPARE(forecastRequests().size(), 1);
         QCOMPARE(forecastRequests()[0].value("day"), QStringLiteral("12"));
@@ -494,7 +502,7 @@ private slots:
         int shown = 0;
         countShows(home.mod(), this, &shown);
         QVERIFY(waitShown(shown, 1));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitFor([&] { return home.mod()->loader()->picture() != nullptr; }, 5000));
         const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
         // Every named part a person can see lies inside the stage; no two buttons overlap.
         QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
@@ -503,7 +511,7 @@ private slots:
         QVERIFY(screen.save(galleryFile(QStringLiteral("home_%1.png").arg(size))));
 
         QVERIFY(tap(home.stage.get(), home.calendarButton()));
-        QTest::qWait(100);
+        QVERIFY(home.mod()->calendarOpen());
         // The open calendar lies inside the module, right of the stage's left edge.
         const QRectF picker = home.mod()->datePicker()->boundsIn(nullptr);
         QVERIFY2(picker.left() >= 0 && picker.right() <= w && picker.bottom() <= h, qPrintable(size));
@@ -513,7 +521,7 @@ private slots:
 
         // A text longer than the screen, with its scroll bar.
         QVERIFY(waitShown(shown, 2));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitFor([&] { return home.mod()->loader()->picture() != nullptr; }, 5000));
         QVERIFY(ScenePath::isVisible(home.mod()->scroller(), home.stage.get()));
         QCOMPARE(ScenePath::partsOutsideStage(home.stage.get(), home.tab), QStringList());
         QVERIFY(home.stage->grab().toImage().save(galleryFile(QStringLiteral("home_long_%1.png").arg(size))));

@@ -4,24 +4,10 @@
 // sizes, written to build/gallery/diamond/.
 #include "CoverRecorder.h"
 #include "DiamondScreenRun.h"
+#include "ScreenWaits.h"
 #include "AppPaths.h"
 
 #include <QDir>
-
-namespace {
-
-void pageDown(WebView *view, int times)
-{
-    QWidget *surface = view->view()->focusProxy();
-    if (!surface)
-        return;
-    view->view()->setFocus();
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(surface, Qt::Key_PageDown);
-    QTest::qWait(900);
-}
-
-} // namespace
 
 class TestDiamondGallery : public QObject
 {
@@ -52,16 +38,15 @@ void TestDiamondGallery::screens()
     DiamondScreenRun::person("Annabelle", "Marie", "Featherstonehaugh", "10/29/1970");
     CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
     DiamondModule *screen = run.open();
-    QTest::qWait(50);
     QVERIFY(run.stage->grab().save(out + "/cover_start_" + size + ".png"));
     QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), screen).isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return cover.count("reply") >= 1; }, DiamondScreenRun::kBuildTimeout));
     QVERIFY(run.stage->grab().save(out + "/cover_challenges_" + size + ".png"));
     QVERIFY(run.waitBuilt());
-    QTest::qWait(1500);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), screen->htmlLoader()));
     QVERIFY(run.stage->grab().save(out + "/document_" + size + ".png"));
     for (int shot = 1; shot <= 4; ++shot) {
-        pageDown(screen->htmlLoader(), shot == 1 ? 1 : 2);
+        QVERIFY(ScreenWaits::pageDown(run.stage.get(), screen->htmlLoader(), shot == 1 ? 1 : 2));
         QVERIFY(run.stage->grab().save(out + QStringLiteral("/document_part%1_").arg(shot) + size + ".png"));
     }
     QVERIFY(run.tapClose());
@@ -75,7 +60,6 @@ void TestDiamondGallery::screens()
     DiamondScreenRun::person("Annabelle", "Marie", "Featherstonehaugh", "10/29/1970", "58");
     run.open();
     QVERIFY(QTest::qWaitFor([&] { return run.coverText("detail_txt") == DiamondModule::TABLE_MISSING; }, 20000));
-    QTest::qWait(100);
     QVERIFY(run.stage->grab().save(out + "/cover_table_missing_" + size + ".png"));
     QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), run.screen).isEmpty());
     QVERIFY(run.tapClose());
@@ -86,11 +70,11 @@ void TestDiamondGallery::screens()
     auto *calc = new ChartCalculatorModule;
     run.main->addChild(calc);
     QVERIFY(QTest::qWaitFor([&] { return DiamondScreenRun::pageText(calc->htmlLoader()).contains("Corenerstone:"); }, 20000));
-    QTest::qWait(800);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), calc->htmlLoader()));
     QVERIFY(run.stage->grab().save(out + "/calculator_" + size + ".png"));
-    pageDown(calc->htmlLoader(), 2);
+    QVERIFY(ScreenWaits::pageDown(run.stage.get(), calc->htmlLoader(), 2));
     QVERIFY(run.stage->grab().save(out + "/calculator_part1_" + size + ".png"));
-    pageDown(calc->htmlLoader(), 3);
+    QVERIFY(ScreenWaits::pageDown(run.stage.get(), calc->htmlLoader(), 3));
     QVERIFY(run.stage->grab().save(out + "/calculator_part2_" + size + ".png"));
     calc->CloseWebview();
     run.main->RemoveMe(calc);

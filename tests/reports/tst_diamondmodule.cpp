@@ -6,10 +6,12 @@
 // calculator, which posts and writes nothing.
 #include "CoverRecorder.h"
 #include "DiamondScreenRun.h"
+#include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "ServiceChannel.h"
 #include "AppPaths.h"
 #include "ReadingScreenFrame.h"
+#include "ScreenWaits.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -132,7 +134,7 @@ void TestDiamondModule::firstBuildThenCached()
     QTRY_VERIFY(!screen->cover());
     QVERIFY(screen->btn_close()->isVisible());
     QVERIFY(QTest::qWaitFor([&] { return pageText(screen->htmlLoader()).contains("Your Diamonds for Age 40"); }, 20000));
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(postsOf(run.proxy), QStringList());
     run.stop();
 }
@@ -187,7 +189,7 @@ void TestDiamondModule::tableMissing()
         run.proxy.clear();
         DiamondModule *screen = run.open();
         QVERIFY(QTest::qWaitFor([&] { return run.coverText("detail_txt") == DiamondModule::TABLE_MISSING; }, 20000));
-        QTest::qWait(300);
+        QVERIFY(ScreenWaits::serviceIdle());
         QCOMPARE(postsOf(run.proxy), QStringList());
         QVERIFY(run.coverShown());
         QVERIFY(screen->btn_close()->isVisible());
@@ -225,7 +227,7 @@ void TestDiamondModule::serviceStoppedMidBuild()
     const int posts = postsOf(run.proxy).size();
     QVERIFY(run.service.restart());
     run.proxy.setTarget(run.service.port());
-    QTest::qWait(1000);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(postsOf(run.proxy).size(), posts);
     QVERIFY(!QFile::exists(run.cachedPath()));
     QVERIFY(!QFile::exists(run.storage() + "/CV_db/images/folder_57/diamond_1.jpg"));
@@ -328,18 +330,29 @@ void TestDiamondModule::closeAfterWritingBegan()
     DiamondScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
     DiamondScreenRun::person("Ann", "", "Lee", "07/14/1985");
+    // The second picture's handler makes the document, shows the close button and asks for the
+    // write; the button is clicked just after it, within that picture's delivery.
+    CoverRecorder pictures([&run](const char *part) { return run.coverText(part); });
     DiamondModule *screen = run.open();
-    // The close button shows when the write starts; tapped at once.
-    QVERIFY(QTest::qWaitFor([&] { return screen->btn_close()->isVisible(); }, kBuildTimeout));
-    QVERIFY(run.tapClose());
-    QCOMPARE(run.closes, 1);
-    QTest::qWait(1000);
+    bool shownAtClose = false;
+    pictures.then = [&](const QString &what) {
+        if (what != QLatin1String("save") || pictures.count("save") != 2 || run.closes)
+            return;
+        shownAtClose = screen->btn_close()->isVisible();
+        screen->btn_close()->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
+    QVERIFY(SceneInput::waitFor([&] { return run.closes == 1; }, kBuildTimeout));
+    QVERIFY(shownAtClose);
     QVERIFY(!run.screen);
-    // Whatever the write did, a later opening shows a whole document.
+    // The write asked for is dropped with the closed screen; the next opening builds again
+    // and shows a whole document.
+    QVERIFY(ScreenWaits::documentWritesDone());
+    QVERIFY(!QFile::exists(run.cachedPath()));
     run.proxy.clear();
     screen = run.open();
-    if (!screen->documentKept())
-        QVERIFY(run.waitBuilt());
+    QVERIFY(!screen->documentKept());
+    QVERIFY(run.waitBuilt());
+    QVERIFY(screen->documentKept());
     QVERIFY(QTest::qWaitFor([&] { return pageText(screen->htmlLoader()).contains("SUMMARY"); }, 20000));
     run.stop();
 }
@@ -361,7 +374,8 @@ void TestDiamondModule::calculator()
     QVERIFY(!page.contains("nan"));
     QVERIFY(run.tapClose());
     QCOMPARE(run.closes, 1);
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
+    QVERIFY(ScreenWaits::documentWritesDone());
     QCOMPARE(postsOf(run.proxy), QStringList());
     QCOMPARE(storageFiles(run.storage()), filesBefore);
     run.stop();

@@ -1,11 +1,15 @@
-// A timed run of the diamond report and the chart calculator that prints its figures against
-// their budgets (no assertion on time): the first build from the tap to the loaded document,
-// against the service's two answers and the charts' drawing and encoding; a cached opening;
-// the calculator from its creation to its loaded table. Each is taken three times; medians.
+// A timed run of the diamond report and the chart calculator that prints its figures (no
+// assertion on time): the first build from the tap to the loaded document, against a floor
+// taken in the same run (the same two requests back to back, the two charts drawn and encoded
+// on the picture workers, a warm engine's load of the same document); a cached opening; the
+// memory with the report open and closed; the calculator from its creation to its loaded
+// table. The web engine is started ahead, as the application does. Three times each; medians.
 #include "AppPaths.h"
 #include "BuildTimeline.h"
 #include "DiamondScreenRun.h"
 #include "ImageSaver.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "PhpUtilityEvent.h"
 #include "XmlReading.h"
 
@@ -41,44 +45,51 @@ private slots:
         QVERIFY2(run.start(), run.service.output().constData());
         DiamondScreenRun::person("John", "Paul", "Smith", "07/14/1985");
 
-        // The service alone: the two requests one after the other.
-        QElapsedTimer t;
-        t.start();
-        int replies = 0;
-        QObject listener;
-        PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &listener, [&](Event &) {
-            if (++replies == 1)
-                PhpUtility::GetChallenges();
-        });
-        PhpUtility::GetChapters();
-        QVERIFY(SceneInput::waitFor([&] { return replies == 2; }, 20000));
-        const qint64 service = t.elapsed();
-        PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, &listener);
-
+        WebEngineWarmup::setEnabled(true);
+        WebEngineWarmup::start(run.stage->viewport());
+        QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
         // Drawing and encoding the two charts.
         QFile file(AppPaths::applicationFile(DiamondTable::FilePath()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QDomDocument doc;
         XmlReading::parse(QString::fromUtf8(file.readAll()), doc);
         const QList<DiamondRecord> records = DiamondTable::Read(doc);
-        t.restart();
+        std::vector<std::unique_ptr<DiamondChart>> charts;
         for (int n : {1, 2}) {
-            DiamondChart chart;
-            chart.LoadDiamond(records, n);
-            QVERIFY(!ImageSaver::encodeJpeg(ImageSaver::drawPicture(&chart)).isEmpty());
+            charts.push_back(std::make_unique<DiamondChart>());
+            charts.back()->LoadDiamond(records, n);
         }
-        const qint64 draw = t.elapsed();
-
         QList<qint64> firsts, cacheds, calculators;
+        QList<RecordingProxy::Request> requests;
+        double before = 0, open = 0, closed = 0;
         for (int i = 0; i < kRuns; ++i) {
             QFile::remove(run.cachedPath());
+            run.proxy.clear();
+            if (i == 0)
+                before = ReadingFigures::residentMb();
             const qint64 first = timeToLoaded([&] { return run.open()->htmlLoader(); });
             QVERIFY(first >= 0);
             QVERIFY(run.waitBuilt());
             QVERIFY(QFile::exists(run.cachedPath()));
+            if (i == 0) {
+                requests = run.proxy.requests();
+                open = ReadingFigures::residentMb();
+            }
+            QPointer<WebView> view = run.screen->htmlLoader();
             QVERIFY(run.tapClose());
+            QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+            if (i == 0)
+                closed = ReadingFigures::residentMb();
             firsts << first;
         }
+        QList<qint64> services, draws, warms;
+        for (int i = 0; i < kRuns; ++i) {
+            services << ReadingFigures::serviceBackToBack(run.service, requests);
+            draws << ReadingFigures::picturesOnPool(2, [&](int n) { return charts.at(n).get(); });
+            warms << ReadingFigures::warmLoad(run.stage.get(), run.cachedPath(), true);
+        }
+        const qint64 service = BuildTimeline::median(services), draw = BuildTimeline::median(draws),
+                     warm = BuildTimeline::median(warms);
         for (int i = 0; i < kRuns; ++i) {
             const qint64 cached = timeToLoaded([&] { return run.open()->htmlLoader(); });
             QVERIFY(cached >= 0);
@@ -102,14 +113,19 @@ private slots:
         const qint64 first = BuildTimeline::median(firsts), cached = BuildTimeline::median(cacheds),
                      calculator = BuildTimeline::median(calculators);
 
-        const double budget = 1.25 * double(service + draw) + 300;
         auto verdict = [](double ms, double limit) { return ms <= limit ? "within" : "over"; };
-        qInfo().noquote() << QStringLiteral("diamond first build, tap to document loaded (median of %1): %2 ms "
-                                            "(service %3 ms, draw and encode %4 ms; budget %5 ms, %6)")
-                                 .arg(kRuns).arg(first).arg(service).arg(draw).arg(budget, 0, 'f', 0)
-                                 .arg(verdict(first, budget));
-        qInfo().noquote() << QStringLiteral("diamond cached opening (median of %1): %2 ms (budget 500 ms, %3)")
-                                 .arg(kRuns).arg(cached).arg(verdict(cached, 500));
+        qInfo("diamond first builds %lld, %lld, %lld ms; floor: %d requests back to back %lld ms + two charts on "
+              "the workers %lld ms + warm load %lld ms; memory before opening %.0f MB",
+              firsts.at(0), firsts.at(1), firsts.at(2), int(requests.size()), service, draw, warm, before);
+        ReadingFigures::Line line;
+        line.reading = QStringLiteral("diamond");
+        line.first = first;
+        line.floor = service + draw + warm;
+        line.cached = cached;
+        line.memoryBefore = before;
+    line.memoryOpen = open;
+        line.memoryClosed = closed;
+        ReadingFigures::print(line);
         qInfo().noquote() << QStringLiteral("chart calculator (median of %1): %2 ms (budget 400 ms, %3)")
                                  .arg(kRuns).arg(calculator).arg(verdict(calculator, 400));
         run.stop();

@@ -7,12 +7,14 @@
 // the texts arrive. Pictures of the picker, the list and the reading.
 #include "CoverRecorder.h"
 #include "InnerReflectionModule.h"
+#include "MouseEvent.h"
 #include "InnerReflectionPlan.h"
 #include "NumberSquare.h"
 #include "NumerologyClock.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenFrame.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "SquarePicker.h"
 
 #include <QElapsedTimer>
@@ -129,7 +131,7 @@ void TestInnerReflection::pickStoreReadAndReopen()
             ninth.start();
         QVERIFY(SceneInput::tap(run.stage.get(), QStringLiteral("InnerReflection_Module/SquarePicker/square_%1").arg(i)));
         if (t < 8)
-            QTest::qWait(SquarePicker::kGlideMs + 100);
+            QVERIFY(ScreenWaits::pickerSettled(s->picker()));
     }
     QVERIFY2(QTest::qWaitFor([&] { return run.readingShown(); }, kWait), "the reading did not show");
     const qint64 shownMs = ninth.elapsed();
@@ -187,7 +189,7 @@ void TestInnerReflection::pickStoreReadAndReopen()
     run.proxy.clear();
     QVERIFY(SceneInput::tap(run.stage.get(), "InnerReflection_Module/btn_close"));
     QVERIFY(SceneInput::waitForText(run.stage.get(), "Get New Reading", kWait));
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), 0);
 
     // "Get New Reading" opens the picker with the second description; "Cancel" lists again.
@@ -195,8 +197,7 @@ void TestInnerReflection::pickStoreReadAndReopen()
     QVERIFY(SceneInput::waitForPart(run.stage.get(), "InnerReflection_Module/SquarePicker/square_0", kWait));
     QVERIFY(ScenePath::findText(run.stage.get(), InnerReflectionModule::NEXT_DESCRIPTION));
     QVERIFY(!s->list());
-    run.stage->resize(1280, 800);
-    QTest::qWait(200);
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
     saveShot(run.stage.get(), "reflection_picker_1280x800");
     QVERIFY2(ScenePath::partsOutsideStage(run.stage.get(), s).isEmpty(), qPrintable(ScenePath::partsOutsideStage(run.stage.get(), s).join(", ")));
     QVERIFY(SceneInput::tapText(run.stage.get(), "Cancel"));
@@ -205,7 +206,7 @@ void TestInnerReflection::pickStoreReadAndReopen()
     saveShot(run.stage.get(), "reflection_list_1280x800");
     QVERIFY(SceneInput::tapText(run.stage.get(), today));
     QVERIFY(QTest::qWaitFor([&] { return run.readingShown(); }, kWait));
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "reflection_reading_1280x800");
     QVERIFY(SceneInput::tap(run.stage.get(), "InnerReflection_Module/btn_close"));
     QVERIFY(SceneInput::waitForText(run.stage.get(), "Get New Reading", kWait));
@@ -230,16 +231,21 @@ void TestInnerReflection::badEarlierReadingAndCloseMidFetch()
     QVERIFY(ScenePath::findText(run.stage.get(), "02/07/2026"));
     QVERIFY(!ScenePath::findText(run.stage.get(), "01/05/2026"));
 
-    // Open it and close the screen while the texts arrive: nothing more is shown or sent.
+    // Open it and close the screen while the texts arrive (within the delivery of the reply
+    // that makes the count 2): nothing more is shown or sent.
+    CoverRecorder replies([](const char *) { return QString(); });
+    bool showingAtClose = true;
+    replies.then = [&](const QString &) {
+        if (run.host.closes || !run.host.screen || s->loadCnt < 2)
+            return;
+        showingAtClose = s->REPORT_SHOWING;
+        ScenePath::find(run.stage.get(), "InnerReflection_Module/btn_close")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
     QVERIFY(SceneInput::tapText(run.stage.get(), "02/07/2026"));
-    QVERIFY(QTest::qWaitFor([&] { return s->loadCnt >= 2; }, kWait));
-    QVERIFY(!s->REPORT_SHOWING);
-    QVERIFY(SceneInput::tap(run.stage.get(), "InnerReflection_Module/btn_close"));
-    QCOMPARE(run.host.closes, 1);
-    QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
-    const int sent = run.proxy.requests().size();
-    QTest::qWait(500);
-    QCOMPARE(run.proxy.requests().size(), sent);
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, kWait));
+    QVERIFY(!showingAtClose);
+    // The request still out completes, and nothing is sent for it.
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(run.readingRequests().size() <= 3);
     for (const auto &p : run.readingRequests())
         QVERIFY(p.first >= 46 && p.first <= 52 && !(p.first == 46 && p.second == 0));
@@ -256,15 +262,22 @@ void TestInnerReflection::serviceGoneMidFetch()
     PhpUtility::setPolicy({{50, 100}, 3000});
     InnerReflectionModule *s = run.open();
     QVERIFY(SceneInput::waitForText(run.stage.get(), "03/01/2026", kWait));
+    // Stopped within the delivery of the reply that makes the count 2.
+    CoverRecorder replies([](const char *) { return QString(); });
+    bool stopped = false;
+    replies.then = [&](const QString &) {
+        if (stopped || s->loadCnt < 2)
+            return;
+        stopped = true;
+        run.service.stop();
+    };
     QVERIFY(SceneInput::tapText(run.stage.get(), "03/01/2026"));
-    QVERIFY(QTest::qWaitFor([&] { return s->loadCnt >= 2; }, kWait));
-    run.service.stop();
     // The cover says why and stays; nothing is shown; the close button leaves the screen.
     QVERIFY(SceneInput::waitForText(run.stage.get(), ProfileModule::SERVICE_UNREACHABLE, 30000));
     QVERIFY(s->failed());
     QVERIFY(!s->REPORT_SHOWING);
     const int sent = run.proxy.requests().size();
-    QTest::qWait(400);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
     saveShot(run.stage.get(), "reflection_failed_1080x1920");
     QVERIFY(SceneInput::tap(run.stage.get(), "InnerReflection_Module/btn_close"));

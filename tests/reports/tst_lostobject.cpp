@@ -2,10 +2,13 @@
 // recording relay: nine taps on the squares by name, the sum of the numbers they showed sent,
 // the reading under the chapter introduction with the person's name in place of "~first~";
 // closing before the ninth pick; the service gone; pictures of the picker and the reading.
+#include "CoverRecorder.h"
 #include "LostObjectModule.h"
+#include "MouseEvent.h"
 #include "NumberSquare.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "SquarePicker.h"
 #include "Tween.h"
 
@@ -18,23 +21,12 @@ int shown(Stage *stage, int i)
     return text ? ScenePath::textOf(text).toInt() : -1;
 }
 
-bool settled(LostObjectModule *s)
-{
-    if (!s->picker())
-        return true;
-    for (int i = 0; i < SquarePicker::kSquares; ++i) {
-        if (Tween::isTweening(s->picker()->square(i)))
-            return false;
-    }
-    return true;
-}
-
 // Taps squares (by name) until `picks` picks are made; returns the numbers they showed.
 QList<int> pick(ProfileScreenRun &run, LostObjectModule *s, const QList<int> &squares)
 {
     QList<int> numbers;
     for (int i : squares) {
-        if (!QTest::qWaitFor([s] { return settled(s); }, 3000))
+        if (!ScreenWaits::pickerSettled(s->picker()))
             return {};
         numbers << shown(run.stage.get(), i);
         // The whole grid stands on the stage.
@@ -130,7 +122,7 @@ void TestLostObject::closeBeforeTheNinthPick()
     QCOMPARE(pick(run, s, {0, 1, 2, 3}).size(), 4);
     QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));
     QCOMPARE(host.closes, 1);
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(lostPosts(run.proxy).isEmpty());
     run.stop();
 }
@@ -144,15 +136,23 @@ void TestLostObject::closeDuringTheWait()
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     ReadingScreenHost<LostObjectModule> host;
     QPointer<LostObjectModule> s = host.open(run.main.get());
+    // Closed within the delivery of the reading, just after the screen's handler has made the
+    // view and started the wait.
+    CoverRecorder reading([](const char *) { return QString(); });
+    QPointer<WebView> view;
+    bool shownAtClose = true;
+    reading.then = [&](const QString &) {
+        if (view || !s || !s->webView())
+            return;
+        view = s->webView();
+        shownAtClose = s->documentShown();
+        ScenePath::find(run.stage.get(), "Message_Module/btn_close")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
     QCOMPARE(pick(run, s, {0, 1, 2, 3, 4, 5, 6, 7, 8}).size(), 9);
-    QVERIFY(QTest::qWaitFor([&] { return s && s->webView(); }, 20000));
-    QPointer<WebView> view = s->webView();
-    QVERIFY(!s->documentShown());
-    QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));
-    QCOMPARE(host.closes, 1);
-    QTest::qWait(1500);
-    QVERIFY(!view);
-    QVERIFY(!s);
+    QVERIFY(SceneInput::waitFor([&] { return host.closes == 1; }, 20000));
+    QVERIFY(!shownAtClose);
+    // The view and the screen go, and with the screen its wait.
+    QVERIFY(SceneInput::waitFor([&] { return !view && !s; }));
     run.stop();
 }
 

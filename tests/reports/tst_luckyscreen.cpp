@@ -7,6 +7,7 @@
 #include "PersonalCycles.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 
 #include <QTextDocumentFragment>
 
@@ -131,8 +132,7 @@ void TestLuckyScreen::rowsPressAndDay()
 
     // Resized: the reading box follows the rule, inside the stage.
     const QSize other = size.width() == 1080 ? QSize(1280, 800) : QSize(1080, 1920);
-    stage->resize(other);
-    QTest::qWait(200);
+    QVERIFY(ScreenWaits::resizeStage(stage, other));
     const QRectF box = ScenePath::find(stage, "Lucky_Number_Module/report_box")->boundsIn(nullptr);
     QVERIFY2(box.right() <= other.width() + 2 && box.bottom() <= other.height() + 2, qPrintable(QString("%1 %2").arg(box.right()).arg(box.bottom())));
     QVERIFY(qAbs(box.width() - qMin<qreal>(600, other.width() - 545)) < 4);
@@ -153,8 +153,7 @@ void TestLuckyScreen::tinyWindow()
     QVERIFY2(lucky.start(1080, 1920), lucky.run.service.output().constData());
     LuckyNumberModule *s = lucky.host.open(lucky.run.main.get());
     QVERIFY(QTest::qWaitFor([&] { return s->filled(); }, 20000));
-    lucky.run.stage->resize(420, 300);
-    QTest::qWait(200);
+    QVERIFY(ScreenWaits::resizeStage(lucky.run.stage.get(), QSize(420, 300)));
     auto *report = qobject_cast<TextField *>(s->findPart("report_txt"));
     QVERIFY(report->width() >= 0 && report->height() >= 0);
     lucky.run.stop();

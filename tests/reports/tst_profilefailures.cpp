@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "CoverRecorder.h"
 #include "ProfileScreenRun.h"
+#include "ScreenWaits.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -36,16 +37,23 @@ void TestProfileFailures::serviceStoppedMidBuild()
     PhpUtility::setPolicy(quick);
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
+    // Stopped within the fourth reply's delivery, with the next request made.
+    bool stopped = false;
+    cover.then = [&](const QString &what) {
+        if (!stopped && what == QLatin1String("reply") && cover.count(what) == 4) {
+            stopped = true;
+            run.service.stop();
+        }
+    };
     ProfileModule *screen = run.open();
-    QVERIFY(QTest::qWaitFor([&] { return cover.count("reply") >= 4; }, ProfileScreenRun::kBuildTimeout));
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.coverText("detail_txt") == ProfileModule::SERVICE_UNREACHABLE; }, 30000));
+    cover.then = nullptr;
     // The cover stays with its message; nothing more is sent and nothing is written.
     QVERIFY(run.coverShown());
     const int posts = run.proxy.requests().size();
     QVERIFY(run.service.restart());
     run.proxy.setTarget(run.service.port());
-    QTest::qWait(1000);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), posts);
     QVERIFY(!QFile::exists(run.cachedPath()));
     QVERIFY(screen->cover());
@@ -129,7 +137,7 @@ void TestProfileFailures::pictureListUnusable()
     run.proxy.clear();
     run.open();
     QVERIFY(QTest::qWaitFor([&] { return run.coverText("detail_txt") == ProfileModule::LIST_MISSING; }, 20000));
-    QTest::qWait(500);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.profilePosts().size(), 1); // the core text only
     QVERIFY(run.coverShown());
     QVERIFY(!QFile::exists(run.cachedPath()));
@@ -235,9 +243,7 @@ void TestProfileFailures::resizeMidBuildAndWhenCached()
     // A cached opening does not follow resizes.
     ProfileModule *cached = run.open();
     const qreal scale = cached->header()->scale();
-    run.stage->resize(540, 960);
-    QTRY_COMPARE(GlobalVarContainer::ScreenW, 540.0);
-    QTest::qWait(100);
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(540, 960)));
     QCOMPARE(cached->header()->scale(), scale);
     run.stop();
 }
@@ -259,12 +265,10 @@ void TestProfileFailures::tappedLinkLeavesTheDocument()
     const QUrl shown = view->location();
     QWidget *surface = view->view()->focusProxy();
     QVERIFY(surface);
-    bool refused = false;
-    for (int i = 0; i < 40 && !refused; ++i) {
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 100));
-        refused = QTest::qWaitFor([&] { return view->refusedNavigations() > 0; }, 500);
-    }
-    QVERIFY(refused);
+    // Tapped once the link is on the screen.
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), view));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(SceneInput::waitFor([&] { return view->refusedNavigations() > 0; }, 20000));
     QCOMPARE(view->location(), shown);
     QVERIFY(ProfileScreenRun::pageText(view).contains("tap here"));
     run.stop();

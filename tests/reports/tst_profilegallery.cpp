@@ -3,6 +3,7 @@
 // sizes, written to build/gallery/profile/.
 #include "CoverRecorder.h"
 #include "ProfileScreenRun.h"
+#include "ScreenWaits.h"
 
 #include <QDir>
 
@@ -33,31 +34,33 @@ void TestProfileGallery::coverAndDocument()
     QVERIFY2(run.start(w, h), run.service.output().constData());
     QTRY_COMPARE(GlobalVarContainer::ScreenW, double(w));
     ProfileScreenRun::person("Annabelle", "Marie", "Featherstonehaugh", "10/29/1970");
-    CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
-    ProfileModule *screen = run.open();
     const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
-    QTest::qWait(50);
+    // The cover at the picture list's completion (the note and the first pictures' progress)
+    // and at the tenth reply, taken within those completions.
+    CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
+    QStringList saved, outside;
+    cover.then = [&](const QString &what) {
+        const char *name = what == QLatin1String("list") && cover.count(what) == 1    ? "/cover_pictures_"
+                           : what == QLatin1String("reply") && cover.count(what) == 10 ? "/cover_readings_"
+                                                                                       : nullptr;
+        if (!name)
+            return;
+        if (run.stage->grab().save(out + name + size + ".png"))
+            saved << name;
+        outside << ScenePath::partsOutsideStage(run.stage.get(), run.screen);
+    };
+    ProfileModule *screen = run.open();
     QVERIFY(run.stage->grab().save(out + "/cover_start_" + size + ".png")); // the note alone
-    // The note and the first pictures' progress.
-    QVERIFY(QTest::qWaitFor([&] { return cover.count("list") >= 1; }, ProfileScreenRun::kBuildTimeout));
-    QTest::qWait(50);
-    QVERIFY(run.stage->grab().save(out + "/cover_pictures_" + size + ".png"));
-    QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), screen).isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return cover.count("reply") >= 10; }, ProfileScreenRun::kBuildTimeout));
-    QVERIFY(run.stage->grab().save(out + "/cover_readings_" + size + ".png"));
     QVERIFY(run.waitBuilt());
-    QTest::qWait(1500); // let the engine paint the document
+    QCOMPARE(saved, QStringList({"/cover_pictures_", "/cover_readings_"}));
+    QCOMPARE(outside, QStringList());
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), screen->htmlLoader()));
     QVERIFY(run.stage->grab().save(out + "/document_" + size + ".png"));
     // Further down the document: the name charts, then the core numbers and their pictures.
-    QWidget *surface = screen->htmlLoader()->view()->focusProxy();
-    QVERIFY(surface);
-    screen->htmlLoader()->view()->setFocus();
     const int pages[] = {3, 1, 2, 2, 3};
     int shot = 0;
     for (int n : pages) {
-        for (int i = 0; i < n; ++i)
-            QTest::keyClick(surface, Qt::Key_PageDown);
-        QTest::qWait(900);
+        QVERIFY(ScreenWaits::pageDown(run.stage.get(), screen->htmlLoader(), n));
         QVERIFY(run.stage->grab().save(out + QStringLiteral("/document_part%1_").arg(++shot) + size + ".png"));
     }
     // The message of a build that cannot reach the service.

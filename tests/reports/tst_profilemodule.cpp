@@ -6,10 +6,12 @@
 #include "AppPaths.h"
 #include "CoverRecorder.h"
 #include "GlobalNumUtilities.h"
+#include "MouseEvent.h"
 #include "NumberText.h"
 #include "ProfileImageList.h"
 #include "ProfilePieces.h"
 #include "ProfileScreenRun.h"
+#include "ScreenWaits.h"
 #include "WebView.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <optional>
 
 namespace {
 
@@ -237,7 +240,7 @@ void TestProfileModule::firstBuildThenCachedOpening()
     again->htmlLoader()->addEventListener(WebView::COMPLETE, again, [&](Event &) { loaded = true; });
     QVERIFY(QTest::qWaitFor([&] { return loaded; }, 20000));
     QCOMPARE(again->htmlLoader()->location(), QUrl::fromLocalFile(run.cachedPath()));
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::serviceIdle());
     QVERIFY(run.profilePosts().isEmpty());
     QTRY_COMPARE(pageViews(run.service, "/Personality Profile"), 2);
     run.stop();
@@ -247,33 +250,51 @@ void TestProfileModule::closeMidBuild_data()
 {
     QTest::addColumn<QString>("when");
     QTest::addColumn<int>("after");
-    QTest::newRow("while saving pictures") << "save" << 3;
-    QTest::newRow("while reading texts") << "reply" << 6;
+    QTest::addColumn<int>("sent"); // the profile posts made by then: the last one still out
+    QTest::newRow("while saving pictures") << "save" << 3 << 1;
+    QTest::newRow("while reading texts") << "reply" << 6 << 7;
 }
 
 void TestProfileModule::closeMidBuild()
 {
     QFETCH(QString, when);
     QFETCH(int, after);
+    QFETCH(int, sent);
     ProfileScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Bo", "", "Quinn", "12/03/1984");
     CoverRecorder cover([&run](const char *part) { return run.coverText(part); });
     run.proxy.clear();
-    run.open();
-    QVERIFY(QTest::qWaitFor([&] { return cover.count(when) >= after; }, kBuildTimeout));
-    QVERIFY(run.tapClose());
-    QCOMPARE(run.closes, 1);
-    const int saved = QDir(run.pictureFolder()).entryList(QDir::Files).size();
-    const int posts = run.proxy.requests().size();
-    QTest::qWait(2500);
-    // Nothing more is sent, saved or written for the closed screen. A post the client had
-    // already sent when the close came may reach the relay just after it.
-    QVERIFY(run.proxy.requests().size() <= posts + 1);
-    QVERIFY(QDir(run.pictureFolder()).entryList(QDir::Files).size() <= saved + 1);
-    QVERIFY(!QFile::exists(run.cachedPath()));
+    ProfileModule *screen = run.open();
+    // Closed from within the handler of that completion, just after the screen's own handler
+    // has asked for the next picture or text: the close button's click, with no event loop
+    // run in between; a probe picture asked for at once comes out after what was asked before.
+    int saved = -1;
+    std::optional<ScreenWaits::PictureProbe> atClose;
+    cover.then = [&](const QString &what) {
+        if (what != when || cover.count(when) != after || saved >= 0)
+            return;
+        saved = QDir(run.pictureFolder()).entryList(QDir::Files).size();
+        screen->btn_close()->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        atClose.emplace();
+    };
+    QVERIFY(SceneInput::waitFor([&] { return run.closes == 1; }, kBuildTimeout));
+    QVERIFY(!run.screen);
+    QCOMPARE(saved, when == QLatin1String("save") ? after : 15);
+    // What was asked for before the close comes out (one picture or one text at most); then
+    // nothing more is sent, saved or written for the closed screen.
+    QVERIFY(ScreenWaits::serviceIdle());
+    QVERIFY(atClose && atClose->wait());
+    const QStringList inFlight = atClose->before;
+    ScreenWaits::PictureProbe later;
+    QVERIFY(later.wait());
+    QVERIFY2(later.before.isEmpty(), qPrintable(later.before.join(' ')));
+    QVERIFY(inFlight.size() <= 1);
+    QCOMPARE(QDir(run.pictureFolder()).entryList(QDir::Files).size(), saved + inFlight.size());
     if (when == QLatin1String("save"))
-        QVERIFY(saved < 15);
+        QVERIFY(saved + inFlight.size() < 15);
+    QCOMPARE(run.profilePosts().size(), sent);
+    QVERIFY(!QFile::exists(run.cachedPath()));
     run.stop();
 }
 

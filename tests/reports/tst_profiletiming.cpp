@@ -1,12 +1,17 @@
 // A timed run of the personality profile, printing its figures (no limits are checked): three
 // first builds from the opening to the document loaded, split into the service's answers, the
 // pictures, the write and the load (the cover's one-second fade follows and is printed apart);
-// the drawing and encoding of the fifteen pieces on their own; and three cached openings until
-// the web view has loaded the document. Medians are printed against the budgets.
+// then, in the same run, the floor: the same requests sent back to back, the fifteen pieces
+// drawn and encoded on the picture workers, and a warm engine's load of the same document; the
+// cached openings; and the memory of the application and its web engine with the reading open
+// and after it closed. The web engine is started ahead, as the application does once its home
+// tab shows, so the first build is compared with the second.
 #include "BuildTimeline.h"
 #include "ImageSaver.h"
 #include "ProfilePieces.h"
 #include "ProfileScreenRun.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 
 #include <QElapsedTimer>
 
@@ -24,10 +29,18 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     ProfileScreenRun run;
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
 
     QList<qint64> loaded, gone, service, pictures, writeToLoad, load;
+    QList<RecordingProxy::Request> requests;
+    double before = 0, open = 0, closed = 0;
     for (int i = 0; i < kRuns; ++i) {
         QFile::remove(run.cachedPath());
+        run.proxy.clear();
+        if (i == 0)
+            before = ReadingFigures::residentMb();
         BuildTimeline t(run.proxy);
         ProfileModule *screen = run.open();
         t.follow(screen->htmlLoader());
@@ -45,21 +58,28 @@ void TestProfileTiming::firstBuildAndCachedOpening()
               "list %lld, last picture %lld, last answer %lld",
               i + 1, t.loaded, t.now(), t.serviceMs, t.replies, t.lastSave - t.list, t.loadStart - t.lastReply,
               t.loaded - t.loadStart, t.firstRequest, t.list, t.lastSave, t.lastReply);
+        if (i == 0) {
+            requests = run.proxy.requests();
+            open = ReadingFigures::residentMb();
+        }
+        QPointer<WebView> view = screen->htmlLoader();
         QVERIFY(run.tapClose());
+        QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+        if (i == 0)
+            closed = ReadingFigures::residentMb();
     }
 
-    // Drawing and encoding the same fifteen pieces, without writing.
-    QList<qint64> draws;
+    // The floor, in this run: the same requests back to back, the pieces on the workers and a
+    // warm engine's load of the document just written.
+    QList<qint64> backToBack, draws, warm;
+    std::vector<std::unique_ptr<DisplayObject>> pieces;
+    for (const QString &name : ProfilePieces::Names())
+        pieces.emplace_back(ProfilePieces::Create(name, *GlobalVarContainer::USER));
+    QCOMPARE(int(pieces.size()), 15);
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer draw;
-        draw.start();
-        int pieces = 0;
-        for (const QString &name : ProfilePieces::Names()) {
-            std::unique_ptr<DisplayObject> piece(ProfilePieces::Create(name, *GlobalVarContainer::USER));
-            pieces += !ImageSaver::encodeJpeg(ImageSaver::drawPicture(piece.get())).isEmpty();
-        }
-        draws << draw.elapsed();
-        QCOMPARE(pieces, 15);
+        backToBack << ReadingFigures::serviceBackToBack(run.service, requests);
+        draws << ReadingFigures::picturesOnPool(int(pieces.size()), [&](int p) { return pieces.at(p).get(); });
+        warm << ReadingFigures::warmLoad(run.stage.get(), run.cachedPath(), true);
     }
 
     // The cached opening, until the web view has loaded the file.
@@ -68,22 +88,32 @@ void TestProfileTiming::firstBuildAndCachedOpening()
         BuildTimeline t(run.proxy);
         ProfileModule *again = run.open();
         t.follow(again->htmlLoader());
-        QVERIFY(SceneInput::waitFor([&] { return t.loaded >= 0; }, 20000));
+        QVERIFY(ReadingFigures::runUntil([&] { return t.loaded >= 0; }, 20000));
         cached << t.loaded;
         QVERIFY(run.tapClose());
     }
 
-    const qint64 serviceMs = BuildTimeline::median(service), drawMs = BuildTimeline::median(draws);
-    const qint64 budget = qRound64(1.25 * double(serviceMs + drawMs));
+    const qint64 serviceMs = BuildTimeline::median(backToBack), drawMs = BuildTimeline::median(draws);
+    const qint64 warmMs = BuildTimeline::median(warm);
     const qint64 first = BuildTimeline::median(loaded), cachedMs = BuildTimeline::median(cached);
     qInfo("first build, opening to document loaded (median of %d): %lld ms; cover gone after the fade %lld ms",
           kRuns, first, BuildTimeline::median(gone));
-    qInfo("  service %lld ms, pictures %lld ms, last answer to load start %lld ms, load %lld ms",
-          serviceMs, BuildTimeline::median(pictures), BuildTimeline::median(writeToLoad), BuildTimeline::median(load));
-    qInfo("  draw and encode of the fifteen pieces alone: %lld ms", drawMs);
-    qInfo("  budget 1.25 x (service + draw and encode): %lld ms (%s)", budget, first <= budget ? "within" : "over");
-    qInfo("cached opening to load complete (median of %d): %lld ms (budget 500 ms, %s)", kRuns, cachedMs,
-          cachedMs <= 500 ? "within" : "over");
+    qInfo("  in the build: service %lld ms, pictures %lld ms, last answer to load start %lld ms, load %lld ms",
+          BuildTimeline::median(service), BuildTimeline::median(pictures), BuildTimeline::median(writeToLoad),
+          BuildTimeline::median(load));
+    qInfo("  floor: %d requests back to back %lld ms + fifteen pieces drawn and encoded on %d workers %lld ms + "
+          "warm load %lld ms", int(requests.size()), serviceMs, PicturePool::workerCount(), drawMs, warmMs);
+    qInfo("  first reading of the run %lld ms, the second %lld ms (goal: within 1.2 x)", loaded.at(0), loaded.at(1));
+    qInfo("  memory before opening %.0f MB", before);
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("profile");
+    line.first = first;
+    line.floor = serviceMs + drawMs + warmMs;
+    line.cached = cachedMs;
+    line.memoryBefore = before;
+    line.memoryOpen = open;
+    line.memoryClosed = closed;
+    ReadingFigures::print(line);
     run.stop();
 }
 

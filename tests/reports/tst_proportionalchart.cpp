@@ -5,6 +5,7 @@
 #include "ProfileScreenRun.h"
 #include "ProportionalChartModule.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "SystemBrowser.h"
 #include "TalentScoring.h"
 #include "Tween.h"
@@ -93,16 +94,29 @@ void TestProportionalChart::barsGrowAndFollowResizes()
         QVERIFY(ScenePath::partsOutsideStage(run.stage.get(), s).isEmpty());
     };
 
-    // Still growing at first: the 9 starts last.
-    QTest::qWait(300);
-    QVERIFY(backRect(s, 9).height() == 0);
-    QVERIFY(Tween::isTweening(s->barArray.at(8)->findPart("back")));
-    QTest::qWait(3000);
+    // Every bar grows from nothing, one after another: the 9 never has a height while a bar
+    // before it with a height to reach has none. Checked on every pass of the loop until every
+    // growth has ended.
+    auto back = [&](int n) { return s->barArray.at(n - 1)->findPart("back"); };
+    for (int n = 1; n <= 9; ++n) {
+        QCOMPARE(backRect(s, n).height(), 0.0);
+        QVERIFY(Tween::isTweening(back(n)));
+    }
+    bool nineEarly = false;
+    QVERIFY(SceneInput::waitFor([&] {
+        bool growing = false;
+        for (int n = 1; n <= 9; ++n) {
+            growing = growing || Tween::isTweening(back(n));
+            if (n < 9 && strengths[n - 1] > 0 && backRect(s, n).height() == 0 && backRect(s, 9).height() > 0)
+                nineEarly = true;
+        }
+        return !growing;
+    }, 20000, 1));
+    QVERIFY(!nineEarly);
     check("grown");
     saveShot(run.stage.get(), QStringLiteral("proportional_%1x%2").arg(first.width()).arg(first.height()));
 
-    run.stage->resize(second);
-    QTest::qWait(50); // the resize event, no animation
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), second)); // no animation follows
     check("resized");
     saveShot(run.stage.get(), QStringLiteral("proportional_%1x%2").arg(second.width()).arg(second.height()));
 
@@ -128,15 +142,15 @@ void TestProportionalChart::closeWhileGrowing()
     QList<QPointer<DisplayObject>> backs;
     for (const auto &bar : s->barArray)
         backs << bar->findPart("back");
-    QTest::qWait(700);
-    QVERIFY(Tween::isTweening(backs.at(2)));
+    // Closed once the first bar has begun to grow: the later ones still wait or grow.
+    QVERIFY(SceneInput::waitFor([&] { return backRect(s, 1).height() > 0; }, 10000, 1));
+    QVERIFY(Tween::isTweening(backs.at(8)));
     QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));
     QCOMPARE(host.closes, 1);
     // Nothing grows on: every tween stopped, and the screen is gone once the loop runs.
     for (const auto &b : backs)
         QVERIFY(!b || !Tween::isTweening(b));
-    QTest::qWait(2500);
-    QVERIFY(!s);
+    QVERIFY(SceneInput::waitFor([&] { return !s; }));
     QVERIFY(!ScenePath::find(run.stage.get(), "Message_Module"));
     run.stop();
 }

@@ -8,8 +8,10 @@
 #include "PieceFixture.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
+#include "ScreenWaits.h"
 #include "SquarePicker.h"
 #include "Stage.h"
+#include "Tween.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -57,8 +59,6 @@ class TestSquarePicker : public QObject
         }
         return out;
     }
-
-    void settle() { QTest::qWait(SquarePicker::kGlideMs + 150); }
 
 private slots:
     void initTestCase()
@@ -172,7 +172,7 @@ void TestSquarePicker::everyDealMovesEverySquare()
         }
         std::sort(shown.begin(), shown.end());
         QCOMPARE(shown, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-        settle();
+        QVERIFY(ScreenWaits::pickerSettled(p));
         // Glided home: each square stands at its slot's place.
         for (int s = 0; s < 9; ++s)
             QCOMPARE(p->square(s)->pos(), SquarePicker::SlotPosition(after.at(s).slot));
@@ -215,10 +215,9 @@ void TestSquarePicker::tapWhileGliding()
     SquarePicker *p = makePicker(seeded(3));
     QVERIFY(SceneInput::tap(stage.get(), "Picker_Host/SquarePicker/square_2"));
     // The squares are on their way; a tap now takes the number the square already shows.
-    QTest::qWait(150);
     NumberSquare *sq = nullptr;
     for (int i = 0; i < 9 && !sq; ++i)
-        if (p->square(i)->pos() != SquarePicker::SlotPosition(p->SlotOf(p->square(i))))
+        if (Tween::isTweening(p->square(i)) && p->square(i)->pos() != SquarePicker::SlotPosition(p->SlotOf(p->square(i))))
             sq = p->square(i);
     QVERIFY2(sq, "no square was gliding");
     const int shown = PieceFixture::textOf(sq, "title_txt").toInt();

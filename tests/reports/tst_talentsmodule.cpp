@@ -6,9 +6,12 @@
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
 #include "BuildTimeline.h"
 #include "CoverRecorder.h"
+#include "ReadingFigures.h"
+#include "WebEngineWarmup.h"
 #include "EmptyTalentContent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
+#include "ScreenWaits.h"
 #include "TalentChart.h"
 #include "TalentsModule.h"
 #include "ImageSaver.h"
@@ -168,7 +171,7 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     }
     QVERIFY(!doc.contains("~first~"));
 
-    QTest::qWait(1500);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "talents_document_1080x1920");
 
     QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
@@ -185,8 +188,7 @@ void TestTalentsModule::firstBuildThenCachedOpening()
     QVERIFY(!again->proportionalPicture());
     // A cached document keeps its layout on a resize: the web view keeps its rectangle.
     const QRectF rect = again->htmlLoader()->rect();
-    run.stage->resize(1280, 800);
-    QTest::qWait(300);
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
     QCOMPARE(again->htmlLoader()->rect(), rect);
     run.finish();
 }
@@ -200,10 +202,17 @@ void TestTalentsModule::timedBuilds()
     Run run;
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
-    QList<qint64> firsts, answers, pictures, loads, services, draws, shown, cached;
+    // The engine started ahead, as the application does once its home tab shows.
+    WebEngineWarmup::setEnabled(true);
+    WebEngineWarmup::start(run.stage->viewport());
+    QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
+    QList<qint64> firsts, answers, pictures, loads, services, draws, warms, shown, cached;
+    double before = 0, open = 0, closed = 0;
     for (int i = 0; i < kRuns; ++i) {
         QFile::remove(run.talentsPath());
         run.proxy.clear();
+        if (i == 0)
+            before = ReadingFigures::residentMb();
         BuildTimeline t(run.proxy);
         TalentsModule *s = run.openTalents();
         t.follow(s->htmlLoader());
@@ -214,22 +223,23 @@ void TestTalentsModule::timedBuilds()
         pictures << t.lastSave - t.firstSave;
         loads << t.loaded - t.loadStart;
 
-        QElapsedTimer part;
-        part.start();
-        for (const auto &r : run.proxy.requests()) {
-            FieldList fields;
-            for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
-                fields << qMakePair(it.key(), it.value());
-            run.service.post(r.path.section('/', -1), fields);
-        }
-        services << part.restart();
-        ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->proportionalPicture()));
-        for (int g = 1; g <= 18; ++g) {
-            s->chart()->LoadChart(s->codexArray.at(g - 1), g);
-            ImageSaver::encodeJpeg(ImageSaver::drawPicture(s->chart()));
-        }
-        draws << part.elapsed();
+        if (i == 0)
+            open = ReadingFigures::residentMb();
+        // The floor: the same requests back to back, the same nineteen pictures drawn and
+        // encoded on the workers, a warm engine's load of the document just written.
+        services << ReadingFigures::serviceBackToBack(run.service, run.proxy.requests());
+        draws << ReadingFigures::picturesOnPool(19, [s](int p) -> QGraphicsItem * {
+            if (p == 0)
+                return s->proportionalPicture();
+            s->chart()->LoadChart(s->codexArray.at(p - 1), p);
+            return s->chart();
+        });
+        warms << ReadingFigures::warmLoad(run.stage.get(), run.talentsPath(), true);
+        QPointer<WebView> view = s->htmlLoader();
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+        QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
+        if (i == 0)
+            closed = ReadingFigures::residentMb();
     }
     for (int i = 0; i < kRuns; ++i) {
         BuildTimeline t(run.proxy);
@@ -243,6 +253,7 @@ void TestTalentsModule::timedBuilds()
     }
     const qint64 first = BuildTimeline::median(firsts), service = BuildTimeline::median(services),
                  draw = BuildTimeline::median(draws), cachedMs = BuildTimeline::median(cached);
+    const qint64 warm = BuildTimeline::median(warms);
     const qint64 budget = qRound64(1.25 * double(service + draw));
     qInfo("talent profile: first build, opening to document loaded (median of %d) %lld ms (the build's own "
           "service answers %lld ms, pictures %lld ms, load %lld ms); service sent straight %lld ms + draw and "
@@ -251,6 +262,17 @@ void TestTalentsModule::timedBuilds()
           service, draw, budget, first <= budget ? "within" : "over");
     qInfo("talent profile: cached opening (median of %d) on screen %lld ms, document loaded %lld ms (budget 500 ms, %s)",
           kRuns, BuildTimeline::median(shown), cachedMs, cachedMs <= 500 ? "within" : "over");
+    qInfo("talent profile: first builds %lld, %lld, %lld ms; warm load of the document %lld ms", firsts.at(0),
+          firsts.at(1), firsts.at(2), warm);
+    ReadingFigures::Line line;
+    line.reading = QStringLiteral("talent profile");
+    line.first = first;
+    line.floor = service + draw + warm;
+    line.cached = cachedMs;
+    line.memoryBefore = before;
+    line.memoryOpen = open;
+    line.memoryClosed = closed;
+    ReadingFigures::print(line);
     run.finish();
 }
 
@@ -260,16 +282,23 @@ void TestTalentsModule::serviceGoneMidBuild()
     QVERIFY2(run.start(1280, 800), run.service.output().constData());
     ProfileScreenRun::person("Bo", "", "Ray", "11/02/1985", "58");
     PhpUtility::setPolicy({{50, 100}, 3000});
+    // The cover's picture and the service's stop at the completion that shows 3/18.
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    bool stopped = false;
+    cover.then = [&](const QString &) {
+        if (stopped || run.talentCover("prog_txt") != QLatin1String("3/18"))
+            return;
+        stopped = true;
+        saveShot(run.stage.get(), "talents_cover_1280x800");
+        run.service.stop();
+    };
     TalentsModule *s = run.openTalents();
-    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "3/18"; }, kBuildTimeout));
-    saveShot(run.stage.get(), "talents_cover_1280x800");
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.talentCover("detail_txt") == ProfileModule::SERVICE_UNREACHABLE; }, 30000));
     QVERIFY(s->failed());
     QVERIFY(run.closeShown());
     QVERIFY(!QFile::exists(run.talentsPath()));
     const int sent = run.proxy.requests().size();
-    QTest::qWait(500);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), sent);
     saveShot(run.stage.get(), "talents_failed_1280x800");
     QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
@@ -319,15 +348,23 @@ void TestTalentsModule::chaptersMissingShownFromMemory()
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     // The chapter list ends before chapter 87: the document is built and shown, never kept.
     GlobalVarContainer::ALL_CHAPTERS = GlobalVarContainer::ALL_CHAPTERS.mid(0, 87);
-    TalentsModule *s = run.openTalents();
     // A resize while building re-lays the header and the cover; the close button stays hidden.
-    QVERIFY(QTest::qWaitFor([&] { return run.talentCover("prog_txt") == "2/18"; }, kBuildTimeout));
-    run.stage->resize(1280, 800);
-    QTest::qWait(100);
+    // The build is held at 2/18: the service's next reply waits at the relay.
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    cover.then = [&](const QString &) {
+        if (run.talentCover("prog_txt") == QLatin1String("2/18") && !run.proxy.holding())
+            run.proxy.holdReplies();
+    };
+    TalentsModule *s = run.openTalents();
+    QVERIFY(SceneInput::waitFor([&] { return run.proxy.holding(); }, kBuildTimeout));
+    QVERIFY(ScreenWaits::resizeStage(run.stage.get(), QSize(1280, 800)));
+    QVERIFY(s->cover());
     QVERIFY(!run.closeShown());
     const QRectF coverBack = s->cover()->findPart("back")->boundsIn(nullptr);
     QCOMPARE(coverBack.width(), 1280.0);
     QVERIFY(qAbs(coverBack.bottom() - 800) < 1);
+    cover.then = nullptr;
+    run.proxy.releaseReplies();
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, kBuildTimeout));
     QVERIFY(!s->documentKept());
     QVERIFY(!QFile::exists(run.talentsPath()));
@@ -335,7 +372,7 @@ void TestTalentsModule::chaptersMissingShownFromMemory()
     QVERIFY(s->document().contains("talent_17.jpg"));
     QVERIFY(run.closeShown());
     QCOMPARE(s->htmlLoader()->rect(), QRectF(0, s->HeaderHeight(), 1280, 800 - s->HeaderHeight()));
-    QTest::qWait(1000);
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), s->htmlLoader()));
     saveShot(run.stage.get(), "talents_document_1280x800");
     run.finish();
 }

@@ -6,6 +6,8 @@
 #include "ShellScene.h"
 #include "YearlyForecastDocument.h"
 #include "YearlyScreenRun.h"
+#include "MouseEvent.h"
+#include "ScreenWaits.h"
 
 #include <QRegularExpression>
 
@@ -156,8 +158,9 @@ void TestYearlyForecast::closeDuringDualities()
     QCOMPARE(detailAtTap, QStringLiteral("Dualities"));
     QCOMPARE(run.host.closes, 1);
     const int posts = run.forecastPosts().size();
-    QTest::qWait(1500);
-    // The duality still awaited changes nothing; nothing more is sent, no document shown.
+    // The duality still awaited comes and changes nothing; nothing more is sent, no document
+    // shown.
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.forecastPosts().size(), posts);
     QVERIFY2(run.forecastPosts().last().contains("dualities"), qPrintable(run.forecastPosts().join("\n")));
     QVERIFY(!run.forecastPosts().join(' ').contains("ref=36"));
@@ -170,15 +173,27 @@ void TestYearlyForecast::closeDuringFade()
     YearlyScreenRun run;
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
+    // The last reply's handler makes the document and starts the cover's fade; the close
+    // button is clicked just after it, within that reply's delivery.
+    CoverRecorder replies([&run](const char *part) { return run.cover(part); });
     QPointer<YearlyForecastModule> s = run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return s && !s->IntroString.isEmpty(); }, ProfileScreenRun::kBuildTimeout));
-    QVERIFY(s->cover() && Tween::isTweening(s->cover(), "alpha"));
-    QPointer<WebView> view = s->webView();
-    QVERIFY(run.tapClose());
-    // The fade is stopped and the disposed view is never touched again.
-    QTest::qWait(1500);
-    QVERIFY(!s);
-    QVERIFY(!view);
+    QPointer<Sprite> fading;
+    QPointer<WebView> view;
+    bool closedMidFade = false;
+    replies.then = [&](const QString &) {
+        if (closedMidFade || !s || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
+            return;
+        closedMidFade = true;
+        fading = s->cover();
+        view = s->webView();
+        s->btn_close()->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    };
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, ProfileScreenRun::kBuildTimeout));
+    QVERIFY(closedMidFade);
+    // The fade is stopped (its end never runs on the closed screen) and the disposed view and
+    // the screen go.
+    QVERIFY(!fading || !Tween::isTweening(fading));
+    QVERIFY(SceneInput::waitFor([&] { return !s && !view; }));
     run.close();
 }
 
@@ -188,11 +203,20 @@ void TestYearlyForecast::closeAndReopenDuringPersonalTexts()
     QVERIFY2(run.start(), run.service.output().constData());
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     run.proxy.clear();
+    // The service's answer to the first personal text is held at the relay: the close and the
+    // reopening come while it is out, and it arrives once the second screen is waiting.
+    auto holdOnYear4 = QObject::connect(&run.proxy, &RecordingProxy::requestRecorded, &run.proxy, [&] {
+        if (!run.proxy.holding() && run.forecastPosts().contains("app_admin.php personalmonths year=4"))
+            run.proxy.holdReplies();
+    });
     run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return run.forecastPosts().contains("app_admin.php personalmonths year=4"); }, 20000));
+    QVERIFY(SceneInput::waitFor([&] { return run.proxy.holding(); }, 20000));
+    QObject::disconnect(holdOnYear4);
+    QCOMPARE(PhpUtility::pendingRequests(), 1);
     QVERIFY(run.tapClose());
     run.proxy.clear();
     YearlyForecastModule *s = run.openForecast();
+    run.proxy.releaseReplies();
     QVERIFY2(run.waitShown(), qPrintable(run.cover("detail_txt")));
     // The second screen's chain is whole and its own: two years, twelve months, in order.
     QCOMPARE(s->PersonalYearsArray.size(), 2);
@@ -203,7 +227,7 @@ void TestYearlyForecast::closeAndReopenDuringPersonalTexts()
     QCOMPARE(months, QList<double>({7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 6, 7}));
     QCOMPARE(s->IntroString.count("Your Personal Month for"), 24);
     const QStringList posts = run.forecastPosts();
-    QCOMPARE(posts.count("app_admin.php personalmonths year=5"), posts.count("app_admin.php personalmonths year=4"));
+    QVERIFY2(posts.count("app_admin.php personalmonths year=5") == posts.count("app_admin.php personalmonths year=4"), qPrintable(posts.join("\n")));
     QCOMPARE(run.host.closes, 1);
     run.close();
 }
@@ -215,13 +239,20 @@ void TestYearlyForecast::serviceStoppedMidChain()
     ProfileScreenRun::quickRetries();
     ProfileScreenRun::person("Mark", "Joy", "Moore", "07/14/2005");
     run.proxy.clear();
+    // Stopped within the completion that shows the physical transit step.
+    CoverRecorder cover([&run](const char *part) { return run.cover(part); });
+    bool stopped = false;
+    cover.then = [&](const QString &) {
+        if (!stopped && run.cover("detail_txt") == QLatin1String("Physical Transit")) {
+            stopped = true;
+            run.service.stop();
+        }
+    };
     YearlyForecastModule *s = run.openForecast();
-    QVERIFY(QTest::qWaitFor([&] { return run.cover("detail_txt") == "Physical Transit"; }, 20000));
-    run.service.stop();
     QVERIFY(QTest::qWaitFor([&] { return run.cover("detail_txt") == YearlyForecastModule::SERVICE_UNREACHABLE; }, 30000));
     QVERIFY(s->failed());
     const int posts = run.proxy.requests().size();
-    QTest::qWait(800);
+    QVERIFY(ScreenWaits::serviceIdle());
     QCOMPARE(run.proxy.requests().size(), posts);
     QVERIFY(s->cover());
     QVERIFY(!s->documentShown());

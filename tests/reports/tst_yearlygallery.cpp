@@ -2,6 +2,7 @@
 // desktop sizes, into gallery/yearly/ of the build folder; and a timed run of the forecast that
 // prints the time from opening to the cover gone against the service round trips it needs
 // (three openings, medians).
+#include "ScreenWaits.h"
 #include "YearlyScreenRun.h"
 
 #include "BuildTimeline.h"
@@ -43,7 +44,7 @@ void TestYearlyGallery::forecast()
     run.openForecast();
     QVERIFY2(run.waitShown(), qPrintable(run.cover("detail_txt")));
     QVERIFY(coverShot);
-    QTest::qWait(1500); // the page painted
+    QVERIFY(ScreenWaits::documentPainted(run.stage.get(), run.forecast()->webView()));
     QVERIFY(saveShot(run.stage.get(), "forecast_document_" + tag, "yearly"));
     run.close();
 }

@@ -1,6 +1,8 @@
 // The chart picture saver on real display objects and real files: picture size with the five
 // white rows, white where nothing is drawn, a baseline JPEG at quality 50 and 72 dpi, one
-// completion per picture after the call, overwriting, and per-person folders.
+// completion per picture after the call, overwriting, and per-person folders; pictures handed
+// over together complete in their order, and a requester's cancellation (or its end) leaves
+// no file and no completion of the pictures not yet completed.
 #include "StoreTestSupport.h"
 
 #include "CV_Event.h"
@@ -237,6 +239,71 @@ private slots:
         QCOMPARE(readFile(other), QByteArray("old picture"));
         QCOMPARE(QDir(m_storage->path(QStringLiteral("CV_db/images"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("folder_17"), QStringLiteral("folder_3")}));
+    }
+
+    void picturesGivenTogetherCompleteInTheirOrder()
+    {
+        SaveListener saved;
+        std::vector<std::unique_ptr<Sprite>> charts;
+        QStringList expected;
+        for (int i = 0; i < 12; ++i) {
+            charts.push_back(halfFilledChart(60 + 10 * i, 40, 0x224466));
+            const QString name = QStringLiteral("order_%1.jpg").arg(i);
+            // The sixth cannot be made: it still takes its turn.
+            ImageSaver::SaveImage(charts.back().get(), i == 5 ? QStringLiteral("bad/name.jpg") : name, 8);
+            expected << (i == 5 ? QString() : m_storage->path(QStringLiteral("CV_db/images/folder_8/") + name));
+        }
+        QCOMPARE(saved.count, 0);
+        QTRY_COMPARE(saved.count, 12);
+        QCOMPARE(saved.paths, expected);
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(saved.results.at(i), i != 5);
+            if (i != 5)
+                QCOMPARE(QImage(expected.at(i)).width(), 60 + 10 * i);
+        }
+        ImageSaver::waitForWorkers();
+        QCOMPARE(QDir(m_storage->path(QStringLiteral("CV_db/images/folder_8"))).entryList(QDir::Files | QDir::Hidden).size(), 11);
+        QCOMPARE(ImageSaver::pendingPictures(), 0);
+    }
+
+    // A screen that closes in the completion of its first picture, or that is destroyed
+    // before any: its other pictures leave no file, not even a temporary one, and raise no
+    // completion. A picture of no requester given after them shows when they would have come.
+    void cancelledPicturesLeaveNothing_data()
+    {
+        QTest::addColumn<bool>("destroyRequester");
+        QTest::newRow("cancelled in the first completion") << false;
+        QTest::newRow("requester destroyed before any") << true;
+    }
+    void cancelledPicturesLeaveNothing()
+    {
+        QFETCH(bool, destroyRequester);
+        auto requester = std::make_unique<QObject>();
+        QStringList paths;
+        QObject listener;
+        ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &listener, [&](Event &) {
+            paths << QFileInfo(ImageSaver::lastSavedPath()).fileName();
+            if (paths.size() == 1 && requester)
+                ImageSaver::cancel(requester.get());
+        });
+        auto chart = halfFilledChart(400, 300, 0x336699);
+        for (int i = 0; i < 20; ++i)
+            ImageSaver::SaveImage(chart.get(), QStringLiteral("mine_%1.jpg").arg(i), 9, requester.get());
+        if (destroyRequester)
+            requester.reset();
+        ImageSaver::SaveImage(chart.get(), QStringLiteral("after.jpg"), 9);
+        QTRY_VERIFY(paths.contains(QStringLiteral("after.jpg")));
+        ImageSaver::waitForWorkers();
+        QCoreApplication::processEvents(); // workers' hand-backs of the dropped pictures
+        const QStringList expected = destroyRequester ? QStringList{QStringLiteral("after.jpg")}
+                                                      : QStringList{QStringLiteral("mine_0.jpg"), QStringLiteral("after.jpg")};
+        QCOMPARE(paths, expected);
+        QStringList files = QDir(m_storage->path(QStringLiteral("CV_db/images/folder_9"))).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(files, sorted);
+        QCOMPARE(ImageSaver::pendingPictures(), 0);
     }
 
     void badRequestsWriteNothingAndStillComplete_data()

@@ -14,7 +14,41 @@ struct RecordingProxy::Link : QObject
     QPointer<QTcpSocket> upstream;
     QByteArray pending; // bytes from the client not yet parsed into requests
     QByteArray queued;  // bytes for the service sent before it was connected
+    QByteArray held;    // bytes of the service kept while replies are held
+    bool closedWhileHeld = false;
+
+    void toClient(const QByteArray &bytes)
+    {
+        if (client)
+            client->write(bytes);
+    }
+    void dropClient()
+    {
+        if (client) {
+            client->flush();
+            client->disconnectFromHost();
+        }
+    }
 };
+
+void RecordingProxy::holdReplies()
+{
+    m_holding = true;
+}
+
+void RecordingProxy::releaseReplies()
+{
+    m_holding = false;
+    const QList<QPointer<Link>> links = m_links;
+    for (const QPointer<Link> &link : links) {
+        if (!link)
+            continue;
+        link->toClient(link->held);
+        link->held.clear();
+        if (link->closedWhileHeld)
+            link->dropClient();
+    }
+}
 
 RecordingProxy::RecordingProxy(QObject *parent)
     : QObject(parent)
@@ -94,16 +128,21 @@ void RecordingProxy::onConnection()
             link->upstream->write(link->queued);
             link->queued.clear();
         });
-        connect(upstream, &QTcpSocket::readyRead, link, [link] {
-            if (link->client)
-                link->client->write(link->upstream->readAll());
+        m_links.removeAll(nullptr);
+        m_links << link;
+        connect(upstream, &QTcpSocket::readyRead, link, [this, link] {
+            const QByteArray bytes = link->upstream->readAll();
+            if (m_holding)
+                link->held += bytes;
+            else
+                link->toClient(bytes);
         });
         // The service went away or never answered: the client sees its connection drop.
-        auto drop = [link] {
-            if (link->client) {
-                link->client->flush();
-                link->client->disconnectFromHost();
-            }
+        auto drop = [this, link] {
+            if (m_holding)
+                link->closedWhileHeld = true;
+            else
+                link->dropClient();
         };
         connect(upstream, &QTcpSocket::disconnected, link, drop);
         connect(upstream, &QTcpSocket::errorOccurred, link, drop);

@@ -47,6 +47,13 @@ public:
     QList<Request> posts(const QString &script) const;
     void clear() { m_requests.clear(); }
 
+    // While held, what the service answers is kept at the relay instead of reaching the
+    // client (a connection the service closes stays open); released, it goes on in order.
+    // A test holds the replies to act while a request is certainly out.
+    void holdReplies();
+    void releaseReplies();
+    bool holding() const { return m_holding; }
+
 signals:
     void requestRecorded();
 
@@ -59,4 +66,6 @@ private:
     int m_target = 0;
     bool m_refusing = false;
     QList<Request> m_requests;
+    bool m_holding = false;
+    QList<QPointer<Link>> m_links;
 };

@@ -1,0 +1,223 @@
+// The figures of the readings' timed runs, printed one line per reading so that a script can
+// read them:
+//   <reading>: first build <t> ms, floor <f> ms, ratio <r>[, cached <t> ms][, first screen <t> ms]
+//              [, last picture <t> ms][, memory open <m> MB, closed <m> MB]
+// The floor is taken in the same run: the service's time for the same requests sent back to
+// back, the same pictures drawn here and encoded on as many workers as the picture saver has,
+// and a warm engine's load of the same document. Waits run the event loop until the awaited
+// event; nothing sleeps and nothing is asserted about a time.
+#pragma once
+
+#include "ImageSaver.h"
+#include "PicturePool.h"
+#include "RawHttp.h"
+#include "RecordingProxy.h"
+#include "ServiceProcess.h"
+#include "WebView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QHash>
+#include <QSet>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <functional>
+#include <unistd.h>
+
+namespace ReadingFigures {
+
+// Resident memory in MB of this process and of the web engine's processes under it.
+inline double residentMb()
+{
+    auto rssKb = [](const QString &pid) -> qint64 {
+        QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    };
+    QHash<QString, QStringList> children;
+    QHash<QString, QString> names;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (pid.isEmpty() || !pid.at(0).isDigit())
+            continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        names.insert(pid, QString::fromLatin1(stat.mid(open + 1, close - open - 1)));
+        children[QString::fromLatin1(stat.mid(close + 2).split(' ').value(1))] << pid;
+    }
+    qint64 kb = rssKb(QStringLiteral("self"));
+    QStringList todo = children.value(QString::number(getpid()));
+    while (!todo.isEmpty()) {
+        const QString pid = todo.takeFirst();
+        if (!names.value(pid).startsWith(QLatin1String("QtWebEngine")))
+            continue;
+        kb += rssKb(pid);
+        todo << children.value(pid);
+    }
+    return kb / 1024.0;
+}
+
+// Runs the event loop, waiting for events, until `done` (checked after every batch) or
+// `guardMs`; a slow tick keeps the guard alive when no event comes.
+inline bool runUntil(const std::function<bool()> &done, int guardMs = 60000)
+{
+    QElapsedTimer guard;
+    guard.start();
+    QTimer tick;
+    tick.start(20);
+    while (!done()) {
+        if (guard.elapsed() > guardMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// The same requests as recorded by the relay, posted one after another straight to the
+// service over one kept-alive connection: the service's own time for them.
+inline qint64 serviceBackToBack(ServiceProcess &service, const QList<RecordingProxy::Request> &requests)
+{
+    QTcpSocket socket;
+    if (!RawHttp::connect(socket, service.port()))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    for (const RecordingProxy::Request &r : requests) {
+        QUrlQuery form;
+        for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
+            form.addQueryItem(it.key(), QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+        const QString path = service.address(QFileInfo(r.path).fileName()).path();
+        if (RawHttp::exchange(socket, RawHttp::formPost(path, form.query(QUrl::FullyEncoded).toUtf8())).status != 200)
+            return -1;
+    }
+    return clock.elapsed();
+}
+
+// Each picture drawn here (`draw(i)` gives the object to draw for picture i) and encoded on as
+// many worker threads as the picture saver uses, until the last one is encoded.
+inline qint64 picturesOnPool(int count, const std::function<QGraphicsItem *(int)> &draw)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(PicturePool::workerCount());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        const QImage picture = ImageSaver::drawPicture(draw(i));
+        pool.start([picture] { ImageSaver::encodeJpeg(picture); });
+    }
+    pool.waitForDone();
+    return clock.elapsed();
+}
+
+// A warm engine's load of `document` (an HTML text, or a file of the storage folder when
+// `isFile`) into a fresh view kept on `stage` without a rectangle, as the screens keep theirs.
+inline qint64 warmLoad(QGraphicsView *stage, const QString &document, bool isFile = false)
+{
+    QObject owner;
+    auto *view = new WebView(&owner);
+    view->attach(stage);
+    bool complete = false;
+    view->addEventListener(WebView::COMPLETE, &owner, [&](Event &) { complete = true; });
+    QElapsedTimer clock;
+    clock.start();
+    if (isFile)
+        view->load(document);
+    else
+        view->loadString(document);
+    const bool ok = runUntil([&] { return complete; });
+    const qint64 ms = clock.elapsed();
+    view->dispose();
+    return ok && view->loadSucceeded() ? ms : -1;
+}
+
+// Follows a view's load: when the pictures that begin within its first screen are all in,
+// asked in an isolated script world at each progress step of the load (the document's own
+// scripts stay off), and when the whole load, its last picture included, has completed.
+struct FirstScreenWatch : QObject
+{
+    QElapsedTimer clock;
+    qint64 firstScreen = -1, complete = -1;
+
+    explicit FirstScreenWatch(WebView *view)
+    {
+        clock.start();
+        QWebEnginePage *page = view->view()->page();
+        connect(page, &QWebEnginePage::loadProgress, this, [this, page](int) { ask(page); });
+        view->addEventListener(WebView::COMPLETE, this, [this](Event &) {
+            if (complete < 0)
+                complete = clock.elapsed();
+        });
+    }
+    void ask(QWebEnginePage *page)
+    {
+        if (firstScreen >= 0)
+            return;
+        static const QString script = QStringLiteral(
+            "(function(){var h=window.innerHeight,n=0;for(var i=0;i<document.images.length;++i){"
+            "var p=document.images[i];if(p.getBoundingClientRect().top>=h)continue;++n;"
+            "if(!p.complete||!p.naturalWidth)return false;}return n>0;})()");
+        QPointer<FirstScreenWatch> self(this);
+        page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self](const QVariant &in) {
+            if (self && in.toBool() && self->firstScreen < 0)
+                self->firstScreen = self->clock.elapsed();
+        });
+    }
+};
+
+struct Line
+{
+    QString reading;
+    qint64 first = -1, floor = -1, cached = -1, firstScreen = -1, lastPicture = -1;
+    double memoryBefore = -1, memoryOpen = -1, memoryClosed = -1;
+};
+
+inline void print(const Line &l)
+{
+    QString s = QStringLiteral("%1: first build %2 ms, floor %3 ms, ratio %4")
+                    .arg(l.reading)
+                    .arg(l.first)
+                    .arg(l.floor)
+                    .arg(l.floor > 0 ? double(l.first) / double(l.floor) : 0.0, 0, 'f', 2);
+    if (l.cached >= 0)
+        s += QStringLiteral(", cached %1 ms").arg(l.cached);
+    if (l.firstScreen >= 0)
+        s += QStringLiteral(", first screen %1 ms").arg(l.firstScreen);
+    if (l.lastPicture >= 0)
+        s += QStringLiteral(", last picture %1 ms").arg(l.lastPicture);
+    if (l.memoryOpen >= 0)
+        s += QStringLiteral(", memory open %1 MB, closed %2 MB").arg(l.memoryOpen, 0, 'f', 0).arg(l.memoryClosed, 0, 'f', 0);
+    qInfo("%s", qPrintable(s));
+    // The goals, printed beside the figures and never checked.
+    QStringList goals;
+    if (l.floor > 0)
+        goals << QStringLiteral("first build within 1.5 x floor: %1").arg(l.first <= 1.5 * l.floor ? "met" : "missed");
+    if (l.cached >= 0)
+        goals << QStringLiteral("cached within 100 ms: %1").arg(l.cached <= 100 ? "met" : "missed");
+    if (l.memoryOpen >= 0)
+        goals << QStringLiteral("open at most 300 MB: %1; closed within 20 MB of the %2 MB before opening: %3")
+                     .arg(l.memoryOpen <= 300 ? "met" : "missed")
+                     .arg(l.memoryBefore, 0, 'f', 0)
+                     .arg(l.memoryClosed <= l.memoryBefore + 20 ? "met" : "missed");
+    qInfo("  goals: %s", qPrintable(goals.join(QStringLiteral("; "))));
+}
+
+} // namespace ReadingFigures
