@@ -3,6 +3,7 @@
 // trip a sanitizer, whatever the service sends.
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "ServiceReply.h"
 #include "XmlReading.h"
 
@@ -23,10 +24,10 @@ void readEverything(const ServiceReply &r)
     (void)r.firstItemText(QStringLiteral("title"));
     (void)XmlReading::childText(r.rootItem(), QStringLiteral("id"));
 
-    GlobalVarContainer::ParsePages(r);
-    GlobalVarContainer::ParseMenu(r);
-    GlobalVarContainer::ParseChapterIntros(r);
-    GlobalVarContainer::ParseUsers(r);
+    GlobalVarContainerParsers::ParsePages(r);
+    GlobalVarContainerParsers::ParseMenu(r);
+    GlobalVarContainerParsers::ParseChapterIntros(r);
+    GlobalVarContainerParsers::ParseUsers(r);
     // Top-level chapters hold the children; a child holds none, so no record owns another
     // holder (or itself) and clearing the lists frees every record.
     for (const ChapterIntroPtr &c : GlobalVarContainer::CHAPTERS) {

@@ -1,29 +1,37 @@
 // libFuzzer target: arbitrary bytes from a client into the service's HTTP front. One service
-// (a fresh data folder, the shipped content, its network loops, writer and hashing thread) runs
-// for the whole fuzzing run; each input is sent on a new loopback connection, which the client
-// then half-closes and reads to its end. Nothing may crash, hang, leak or trip a sanitizer, the
-// connection must end, and the service must go on answering.
+// (a fresh data folder, the shipped content, its writer and hashing thread) serves the whole
+// fuzzing run; each input is sent on a new loopback connection, which the client then
+// half-closes and reads to its end. The network loop of the service and the client both run on
+// the fuzzing thread, one handler after the other, so that the same input takes the same path in
+// every run. Nothing may crash, hang, leak or trip a sanitizer, the connection must end, and the
+// service must go on answering.
 #include "HttpFront.h"
 #include "Service.h"
 #include "ServiceOptions.h"
+#include "ThreadRole.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 
 #include <sodium.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
+
+using tcp = boost::asio::ip::tcp;
 
 [[noreturn]] void stop(const char *why)
 {
@@ -47,7 +55,7 @@ public:
         // no per-address limit, since every input comes from the same address.
         m_options.maxHeaderBytes = 1024;
         m_options.maxBodyBytes = 1024;
-        m_options.ioThreads = 2;
+        m_options.ioThreads = 1;
         m_options.hashThreads = 1;
         for (int ServiceOptions::*limit :
              {&ServiceOptions::loginFailures, &ServiceOptions::registrations, &ServiceOptions::resets,
@@ -59,44 +67,60 @@ public:
         if (!m_service->open(error))
             stop(error.c_str());
         m_front = new HttpFront(m_options, *m_service);
-        m_front->runLoops();
-        m_acceptor = new boost::asio::ip::tcp::acceptor(
-            m_front->nextLoop(), boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-        m_port = m_acceptor->local_endpoint().port();
+        // This thread is the service's one network loop: like the service's own, it only reads,
+        // and hands what writes or hashes to the writer and the hashing thread.
+        ThreadRole::allow(0);
+        m_loop = &m_front->nextLoop();
+        m_work.emplace(m_loop->get_executor());
+        m_acceptor = new tcp::acceptor(*m_loop, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
     }
 
-    // Sends `data` on a new connection, half-closes it and reads until the service closes it.
+    // Sends `data` on a new connection, half-closes it and reads until the service closes it;
+    // then runs what the service still has ready, so the next input starts from a quiet loop.
     void exchange(const uint8_t *data, size_t size)
     {
-        const int client = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(m_port);
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (client < 0 || connect(client, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0)
+        tcp::socket client(*m_loop);
+        boost::system::error_code ec;
+        client.connect(m_acceptor->local_endpoint(), ec);
+        if (ec)
             stop("cannot connect");
-        m_front->admit(m_acceptor->accept(m_front->nextLoop()));
+        m_front->admit(m_acceptor->accept());
         // The service may close before it read everything: the rest is simply not sent.
-        for (size_t sent = 0; sent < size;) {
-            const ssize_t n = send(client, data + sent, size - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
-            sent += static_cast<size_t>(n);
-        }
-        shutdown(client, SHUT_WR);
-        // Every request here is whole or never will be: the answers come, then the close,
-        // long before the request time-out would cut anything.
-        timeval wait{15, 0};
-        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        char answer[65536];
-        for (;;) {
-            const ssize_t n = recv(client, answer, sizeof answer, 0);
-            if (n == 0 || (n < 0 && errno == ECONNRESET))
-                break;
-            if (n < 0)
+        bool written = false;
+        boost::asio::async_write(client, boost::asio::buffer(data, size), [&](boost::system::error_code, size_t) {
+            boost::system::error_code ignored;
+            client.shutdown(tcp::socket::shutdown_send, ignored);
+            written = true;
+        });
+        bool ended = false;
+        std::function<void(boost::system::error_code, size_t)> read = [&](boost::system::error_code e, size_t) {
+            if (e) {
+                // Closed with a reset, so that no connection lingers in TIME_WAIT: tens of
+                // thousands of inputs would otherwise use up the loopback's ports.
+                boost::system::error_code ignored;
+                client.set_option(boost::asio::socket_base::linger(true, 0), ignored);
+                client.close(ignored);
+                ended = true;
+                return;
+            }
+            client.async_read_some(boost::asio::buffer(m_answer), read);
+        };
+        client.async_read_some(boost::asio::buffer(m_answer), read);
+        // Every request here is whole or never will be: the answers come, then the close, long
+        // before the request time-out would cut anything. Waiting for the writer or the hashing
+        // thread is waiting for the handler they post.
+        while (!ended || !written) {
+            if (m_loop->run_one_for(std::chrono::seconds(15)) == 0)
                 stop("the service did not end the connection");
         }
-        close(client);
+        // The service's side of the close, and then the connection's end: its last reference
+        // may be let go on the writer or the hashing thread, a moment after its answer.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (m_loop->poll() > 0 || m_front->open > 0 || m_front->refusing > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                stop("the connection did not end");
+            std::this_thread::yield();
+        }
     }
 
 private:
@@ -104,8 +128,10 @@ private:
     ServiceOptions m_options;
     Service *m_service = nullptr;
     HttpFront *m_front = nullptr;
-    boost::asio::ip::tcp::acceptor *m_acceptor = nullptr;
-    unsigned short m_port = 0;
+    boost::asio::io_context *m_loop = nullptr;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_work;
+    tcp::acceptor *m_acceptor = nullptr;
+    std::array<char, 65536> m_answer;
 };
 
 } // namespace

@@ -11,11 +11,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$ROOT/scripts/test.d/lib/fuzz-common.bash"
 
 status=0
-while read -r name source build exe runs; do
+while read -r name source build exe runs options; do
     mkdir -p "$ROOT/$build"
     fuzz_build "$ROOT/$source" "$ROOT/$build" > "$ROOT/$build/build.log" 2>&1 ||
         { cat "$ROOT/$build/build.log"; exit 1; }
     fuzz_check "fuzz-$name" "$ROOT/$build" "$exe" "${CORVANE_FUZZ_RUNS:-$runs}" \
-        "$ROOT/$source/corpus" || status=1
+        "$ROOT/$source/corpus" $options || status=1
 done < <(fuzz_targets)
 exit $status

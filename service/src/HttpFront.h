@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AddressCounts.h"
+#include "HashGate.h"
 #include "ServiceOptions.h"
 #include "WorkerPool.h"
 #include "WriteBatcher.h"
@@ -34,6 +35,7 @@ struct HttpFront
     Service &service;
     WriteBatcher writer; // requests that write
     WorkerPool hashers; // requests that need Argon2id, few at a time
+    HashGate hashGate; // open unless a test holds the hashing jobs
 
     std::atomic<int> open{0}; // connections served
     std::atomic<int> refusing{0}; // connections beyond the cap, being told so

@@ -127,7 +127,7 @@ int runHttpServer(const ServiceOptions &given)
     HttpFront front(options, service);
     Listener listener(mainLoop, front);
     int port = 0;
-    if (!listener.listen(options, port, error)) {
+    if (!front.hashGate.open(options.hashGate, error) || !listener.listen(options, port, error)) {
         std::cerr << "corvane-service: " << error << "\n";
         return 1;
     }
@@ -147,6 +147,7 @@ int runHttpServer(const ServiceOptions &given)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     front.stopLoops();
     front.writer.join();
+    front.hashGate.openForGood(options.hashThreads);
     front.hashers.join();
     return 0;
 }

@@ -337,8 +337,11 @@ void HttpSession::hash(const std::shared_ptr<Job> &job)
     auto self = shared_from_this();
     net::post(m_stream.get_executor(), [self, request = m_requests] { self->watchForClose(request); });
     net::post(m_front.hashers.executor(), [self, job] {
-        // A client that has gone is not worth an Argon2id run.
-        if (self->m_gone) {
+        self->m_front.hashGate.pass();
+        // A client that has gone is not worth an Argon2id run. The socket is asked here too, so
+        // a close that came before the job's turn drops it whether or not the loop saw it yet.
+        if (self->m_gone || self->clientLeft()) {
+            self->m_gone = true;
             self->m_front.hashJobsOf.give(job->client);
             return net::post(self->m_stream.get_executor(), [self] { self->closeNow(); });
         }
@@ -370,14 +373,29 @@ void HttpSession::watchForClose(unsigned request)
     m_stream.socket().async_wait(net::ip::tcp::socket::wait_read, [self = shared_from_this(), request](beast::error_code ec) {
         if (ec || request != self->m_requests || !self->m_busy)
             return;
-        char c;
-        const auto n = ::recv(self->m_stream.socket().native_handle(), &c, 1, MSG_PEEK | MSG_DONTWAIT);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        const int what = self->peek();
+        if (what == 0)
             self->m_gone = true;
-        else if (n < 0)
+        else if (what < 0)
             self->watchForClose(request);
         // Bytes that came (a next request sent ahead) are read once this one is answered.
     });
+}
+
+int HttpSession::peek()
+{
+    // Only looks: the bytes stay for the next read. While a request waits nothing else uses
+    // the socket, so a hashing thread may ask as well as the loop.
+    char c;
+    const auto n = ::recv(m_stream.socket().native_handle(), &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return -1; // nothing yet
+    return n > 0 ? 1 : 0; // 0: closed by the client, or the connection failed
+}
+
+bool HttpSession::clientLeft()
+{
+    return peek() == 0;
 }
 
 void HttpSession::answered(HttpAnswer answer)

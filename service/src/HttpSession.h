@@ -68,6 +68,9 @@ private:
     void hash(const std::shared_ptr<Job> &job);
     // Notes when the client closes while request number `request` waits.
     void watchForClose(unsigned request);
+    // What the socket holds, without reading it: 1 bytes, 0 the client's close, -1 nothing yet.
+    int peek();
+    bool clientLeft();
     void answered(HttpAnswer answer);
     void write(HttpAnswer answer, bool close);
     void closeGently();

@@ -18,6 +18,7 @@ const char *kUsage =
     "  --max-header-bytes N --max-body-bytes N --request-timeout S --idle-timeout S --busy-timeout MS\n"
     "  --login-failures N --login-window S --registrations N --resets N --account-checks N --shares N\n"
     "  --account-window S --hits N --hit-window S --hash-jobs-per-address N --remembered-logins N\n"
+    "  --hash-gate FIFO  for tests only: each hashing job waits for a byte from FIFO\n"
     "  (see service/README.md; 0 turns a count limit off)\n";
 
 struct Number
@@ -82,6 +83,10 @@ bool ServiceOptions::set(const std::string &name, const std::string &value, std:
     }
     if (name == "trusted-proxy") {
         trustedProxy = value;
+        return true;
+    }
+    if (name == "hash-gate") {
+        hashGate = value;
         return true;
     }
     for (const Number &n : kNumbers) {

@@ -47,6 +47,10 @@ struct ServiceOptions
     int hashJobsPerAddress = 4; // requests of one address waiting for or in the hashing threads
     int rememberedLogins = 4096; // verified logins answered without a new Argon2id run
 
+    // For tests only: a FIFO from which each hashing job must read a byte before it starts
+    // (see HashGate). Empty, the default: no gate.
+    std::string hashGate;
+
     // Parses argv; on a bad command line or settings file returns nothing and fills `error`
     // with a message and the usage text.
     static std::optional<ServiceOptions> parse(int argc, char **argv, std::string &error);

@@ -1,12 +1,12 @@
 #include "AdvisorScreen.h"
 
+#include "AppRoot.h"
 #include "GlobalDisplayUtilities.h"
 #include "AnalyzerFields.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
 #include "KeyboardEvent.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "MouseEvent.h"
@@ -82,7 +82,7 @@ AdvisorScreen::AdvisorScreen(const QString &title, int entryFrame, const QString
         stage->addEventListener(Stage::RESIZE, this, &AdvisorScreen::onStageResize);
         stage->addEventListener(KeyboardEvent::KEY_DOWN, this, &AdvisorScreen::onKeyDown);
     }
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(pageView);
 }
 

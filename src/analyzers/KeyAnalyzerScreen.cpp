@@ -1,10 +1,10 @@
 #include "KeyAnalyzerScreen.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "FieldTabOrder.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumberKey.h"
 #include "PhpUtility.h"
@@ -51,7 +51,7 @@ KeyAnalyzerScreen::KeyAnalyzerScreen(const KeyAnalyzerVariant &variant, DisplayO
             if (!m_closed)
                 onStageResize(e);
         });
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(variant.pageView);
 }
 

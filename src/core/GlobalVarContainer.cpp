@@ -1,6 +1,6 @@
 #include "GlobalVarContainer.h"
 
-#include "Main.h"
+#include "AppRoot.h"
 #include "Stage.h"
 
 void GlobalVarContainer::Reset()

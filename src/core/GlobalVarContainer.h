@@ -8,14 +8,13 @@
 #include "PersonRecord.h"
 #include "StartupRecords.h"
 
-#include <QDomDocument>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class Main;
+class AppRoot;
 class QObject;
 class Stage;
 
@@ -24,9 +23,9 @@ class GlobalVarContainer
 public:
     GlobalVarContainer() = delete;
 
-    // The stage (the one view) and the root display object, set by Main at initialisation.
+    // The stage (the one view) and the root display object (Main), set by Main at initialisation.
     static inline QPointer<Stage> MainStage;
-    static inline QPointer<Main> MainBase;
+    static inline QPointer<AppRoot> MainBase;
     // The current main interface; not cleared on logout or switch (reads null once removed).
     static inline QPointer<QObject> MAIN_INTERFACE;
     // The saved-login store, created by Main at start-up step 4.
@@ -72,15 +71,8 @@ public:
 #endif
     static inline bool LARGE_SCREEN = false;
 
-    // Parsers of the start-up replies and the menu data file; each replaces (or, for the
-    // chapters, appends to) the lists above.
-    static void ParsePages(const QDomDocument &reply);
-    static void ParseMenu(const QDomDocument &file);
-    static void ParseChapterIntros(const QDomDocument &reply);
-    // The chapter introductions of a chapter reply in reply order ("\r" as "<br/>"), without
-    // storing them anywhere.
-    static QList<ChapterIntroPtr> ReadChapterIntros(const QDomDocument &reply);
-    static void ParseUsers(const QDomDocument &reply);
+    // The parsers that fill the lists above from the start-up replies are in the client
+    // (GlobalVarContainerParsers).
 
     // Puts every field back to its initial value (used between tests).
     static void Reset();

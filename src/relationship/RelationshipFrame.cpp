@@ -1,13 +1,13 @@
 #include "RelationshipFrame.h"
 
-#include "AddUserScreen.h"
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
+#include "EasyMonthSelector.h"
 #include "GlobalUtilities.h"
 #include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -125,7 +125,7 @@ RelationshipFrame::RelationshipFrame(const RelationshipReading &reading, Numerol
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &RelationshipFrame::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(reading.page);
     getPurchases();
 }
@@ -212,7 +212,7 @@ void RelationshipFrame::SetupForm()
     if (DisplayObject *prev = m_form->findPart(QStringLiteral("btn_prev")))
         prev->setAlpha(0.5);
     if (TextField *month = field(QStringLiteral("birth_fields/month_combo/title_txt")))
-        month->setText(AddUserScreen::MonthNames().at(0));
+        month->setText(EasyMonthSelector::MonthNames().at(0));
     if (TextField *t = field(QStringLiteral("birth_fields/title_txt")))
         t->setHtmlText(kBirthTitle);
     if (TextField *t = field(QStringLiteral("birth_fields/sir_txt")))
@@ -584,7 +584,7 @@ void RelationshipFrame::onMonthSelected(Event &)
         return;
     form.month = qBound(0, int(m_picker->SELECTED), 11);
     if (TextField *label = field(QStringLiteral("birth_fields/month_combo/title_txt")))
-        label->setText(AddUserScreen::MonthNames().at(form.month));
+        label->setText(EasyMonthSelector::MonthNames().at(form.month));
     HideMonthPicker();
 }
 

@@ -1,6 +1,7 @@
 #include "RelationshipProfileDocument.h"
 
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "NumberText.h"
 #include "RelationshipDocumentFrame.h"
 #include "User.h"
@@ -82,7 +83,7 @@ RelationshipProfileDocument::Inputs RelationshipProfileDocument::InputsFrom(
     in.partnerStrings = DisplayStringsOf(partner);
     for (int i = 0; i < count; ++i)
         in.compatibility << names.Compatibility(desc(i));
-    for (const ChapterIntroPtr &c : GlobalVarContainer::ReadChapterIntros(replies.value(count))) {
+    for (const ChapterIntroPtr &c : GlobalVarContainerParsers::ReadChapterIntros(replies.value(count))) {
         c->Desc = names.ArrivedChapter(c->Desc);
         in.chapters << c;
     }

@@ -1,5 +1,6 @@
 #include "TalentCompatibilityModule.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
@@ -8,7 +9,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -129,7 +129,7 @@ TalentCompatibilityModule::TalentCompatibilityModule(DisplayObject *parent)
 
     if (m_user)
         USER_ARRAY << m_user;
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Traits and Talents Compatibility"));
 }
 

@@ -1,11 +1,11 @@
 #include "ChartCalculatorModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "ChartCalculatorDocument.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "ReadingScreenFrame.h"
@@ -41,7 +41,7 @@ ChartCalculatorModule::ChartCalculatorModule(DisplayObject *parent)
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &ChartCalculatorModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Chart Calculator"));
 }
 

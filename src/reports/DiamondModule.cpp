@@ -1,5 +1,6 @@
 #include "DiamondModule.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
 #include "DebugLog.h"
@@ -7,7 +8,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumerologyClock.h"
 #include "PhpUtility.h"
@@ -55,7 +55,7 @@ DiamondModule::DiamondModule(DisplayObject *parent)
 
     if (Stage *stage = GlobalVarContainer::MainStage)
         stage->addEventListener(Stage::RESIZE, this, &DiamondModule::onStageResize);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Diamond Report"));
 }
 

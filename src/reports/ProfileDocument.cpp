@@ -1,6 +1,7 @@
 #include "ProfileDocument.h"
 
 #include "NumberText.h"
+#include "ReadingText.h"
 #include "User.h"
 
 #include <QDir>
@@ -396,11 +397,7 @@ QString ProfileDocument::checkCycles(const QList<double> &cycles, int index, con
 
 QString ProfileDocument::PrepareReading(const QString &desc, const QString &profileName, bool lineBreaks)
 {
-    QString text = desc.isEmpty() ? QStringLiteral("<font color=\"#ff0000\">No Data Entered</font>") : desc;
-    text.replace(QStringLiteral("~first~"), profileName.toHtmlEscaped());
-    if (lineBreaks)
-        text.replace(QStringLiteral("\r"), kBr);
-    return text;
+    return ReadingText::Prepare(desc, profileName, lineBreaks);
 }
 
 QString ProfileDocument::KarmicPassionEntry(const QString &heading, double number, const QString &text)

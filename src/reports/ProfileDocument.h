@@ -53,9 +53,8 @@ public:
     // (`kind` "Challenge" or "Pinnacle"), else an empty text.
     static QString checkCycles(const QList<double> &cycles, int index, const QString &kind);
 
-    // A service text prepared for the document: an empty one becomes "No Data Entered" in red;
-    // every "~first~" becomes the person's name (escaped); with `lineBreaks`, every "\r"
-    // becomes "<br/>". The service's own markup stays.
+    // A service text prepared for the document (ReadingText::Prepare, which the forecasts'
+    // documents share).
     static QString PrepareReading(const QString &desc, const QString &profileName, bool lineBreaks);
     // One entry of the karmic-lesson or hidden-passion block.
     static QString KarmicPassionEntry(const QString &heading, double number, const QString &text);

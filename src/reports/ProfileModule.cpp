@@ -3,6 +3,7 @@
 #include "ReadingsReset.h"
 
 #include "AppPaths.h"
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
@@ -12,7 +13,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -120,7 +120,7 @@ ProfileModule::ProfileModule(DisplayObject *parent)
     m_pieceHolder = new Sprite(this);
     m_pieceHolder->setVisible(false);
 
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Personality Profile"));
 }
 

@@ -1,11 +1,11 @@
 #include "ProportionalChartModule.h"
 
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "ReadingScreenFrame.h"
@@ -53,7 +53,7 @@ ProportionalChartModule::ProportionalChartModule(DisplayObject *parent)
     m_bars->setObjectName(QStringLiteral("bars"));
 
     SetupScreen();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Proportional Chart"));
 
     if (m_user) {

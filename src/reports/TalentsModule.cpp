@@ -1,5 +1,6 @@
 #include "TalentsModule.h"
 
+#include "AppRoot.h"
 #include "Btn_CloseModule.h"
 #include "CV_Event.h"
 #include "CachedDocument.h"
@@ -7,7 +8,6 @@
 #include "GlobalVarContainer.h"
 #include "ImageSaver.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumberColor.h"
 #include "PhpUtility.h"
@@ -96,7 +96,7 @@ TalentsModule::TalentsModule(DisplayObject *parent) : Sprite(parent), m_user(Glo
     m_offscreen = new Sprite(this);
     m_offscreen->setVisible(false);
 
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->TrackPage(QStringLiteral("Talents"));
 
     if (!m_user) {

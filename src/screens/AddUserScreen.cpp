@@ -3,6 +3,7 @@
 #include "CV_Event.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
 #include "PhpRequests.h"
@@ -84,9 +85,7 @@ qreal scaleForHeight(DisplayObject *object, qreal wantedHeight)
 
 const QStringList &AddUserScreen::MonthNames()
 {
-    static const QStringList names = {"January", "February", "March",     "April",   "May",      "June",
-                                      "July",    "August",   "September", "October", "November", "December"};
-    return names;
+    return EasyMonthSelector::MonthNames();
 }
 
 const QList<AddUserScreen::Message> &AddUserScreen::Messages()
@@ -510,7 +509,7 @@ void AddUserScreen::onUsersLoaded(Event &)
         ShowMessage(QStringLiteral("unreachable"));
         return;
     }
-    GlobalVarContainer::ParseUsers(reply);
+    GlobalVarContainerParsers::ParseUsers(reply);
     CV_Event added(CV_Event::USER_ADDED);
     dispatchEvent(added);
 }

@@ -31,7 +31,7 @@ public:
     // True while the month picker is open.
     bool EASY_ACTIVE = false;
 
-    // The month names, January first.
+    // The month names, January first (EasyMonthSelector::MonthNames).
     static const QStringList &MonthNames();
     // The birth date as sent: year, "-", month number without a leading zero, "-", day as typed.
     static QString SentDob(const QString &year, int month, const QString &day);

@@ -1,10 +1,10 @@
 #include "NumbersScreen.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "GlobalNumUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "NumberText.h"
 #include "TextField.h"
@@ -185,6 +185,6 @@ void NumbersScreen::onClose(Event &)
 {
     m_close->removeEventListener(MouseEvent::CLICK, this, &NumbersScreen::onClose);
     m_close->setButtonMode(false);
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnCloseNumbers();
 }

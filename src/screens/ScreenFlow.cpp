@@ -1,7 +1,7 @@
 #include "ScreenFlow.h"
 
+#include "AppRoot.h"
 #include "GlobalVarContainer.h"
-#include "Main.h"
 
 #include <QPointer>
 

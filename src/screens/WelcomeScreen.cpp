@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
 #include "PhpUtility.h"
@@ -270,7 +271,7 @@ void WelcomeScreen::onUsersReply(Event &)
     if (m_accepted)
         return;
     m_accepted = true;
-    GlobalVarContainer::ParseUsers(reply);
+    GlobalVarContainerParsers::ParseUsers(reply);
     dispatchEvent(CV_Event(CV_Event::LOGIN_ACCEPTED));
 }
 

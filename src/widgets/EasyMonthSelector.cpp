@@ -5,6 +5,13 @@
 #include "LayoutAsset.h"
 #include "MouseEvent.h"
 
+const QStringList &EasyMonthSelector::MonthNames()
+{
+    static const QStringList names = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+    return names;
+}
+
 EasyMonthSelector::EasyMonthSelector(DisplayObject *parent) : Sprite(parent)
 {
     LayoutAsset::build(this, QStringLiteral("EasyMonth_Selector"));

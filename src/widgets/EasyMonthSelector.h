@@ -5,6 +5,7 @@
 
 #include "Sprite.h"
 
+#include <QStringList>
 #include <limits>
 
 class EasyMonthSelector : public Sprite
@@ -17,6 +18,8 @@ public:
     double SELECTED = std::numeric_limits<double>::quiet_NaN();
 
     static constexpr int kMonths = 12;
+    // The month names of the buttons, January first (the entry forms show them too).
+    static const QStringList &MonthNames();
 
     // Opens the picker as the entry forms show it: `white` (the owner's white cover, a sibling
     // of the picker) spans the stage at 70 % opacity, the picker is 60 % of the stage width

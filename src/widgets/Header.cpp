@@ -1,14 +1,14 @@
 #include "Header.h"
 
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "DropMenu.h"
 #include "GlobalDisplayUtilities.h"
 #include "GlobalVarContainer.h"
 #include "HeaderMenu.h"
+#include "HeaderMenuTarget.h"
 #include "LayoutAsset.h"
-#include "Main.h"
-#include "MainInterface.h"
 #include "MouseEvent.h"
 #include "Settings.h"
 #include "SystemBrowser.h"
@@ -55,9 +55,10 @@ void drawRule(Sprite *rule, qreal width, qreal y)
     rule->setPos(0, y);
 }
 
-MainInterface *mainInterface()
+// The interface under the header that its menu rows open (the main interface).
+HeaderMenuTarget *menuTarget()
 {
-    return qobject_cast<MainInterface *>(GlobalVarContainer::MAIN_INTERFACE.data());
+    return dynamic_cast<HeaderMenuTarget *>(GlobalVarContainer::MAIN_INTERFACE.data());
 }
 
 } // namespace
@@ -235,7 +236,7 @@ void Header::SetupHeader()
         m_update->StartCheck();
 
     // 5. A new main interface under the header.
-    if (Main *root = GlobalVarContainer::MainBase)
+    if (AppRoot *root = GlobalVarContainer::MainBase)
         root->SetupInterface();
 
     // 6. The menu button toggles the menu from now on.
@@ -317,8 +318,8 @@ void Header::RunRow(int row)
     if (row < 0 || row >= int(HeaderMenu::kRows.size()))
         return;
     const HeaderMenu::Row &entry = HeaderMenu::kRows[size_t(row)];
-    MainInterface *mi = mainInterface();
-    Main *root = GlobalVarContainer::MainBase;
+    HeaderMenuTarget *mi = menuTarget();
+    AppRoot *root = GlobalVarContainer::MainBase;
 
     const int shownRow = m_tabRow;
     if (!entry.showsTab && m_menu)
@@ -362,22 +363,10 @@ void Header::RunRow(int row)
         return;
     // A tab or page whose screen is not there (not built yet) opened nothing: the highlight
     // and the selection go back to the tab still shown, as for the rows that open no tab.
-    if (mi && Shows(*mi, entry.action))
+    if (mi && mi->Shows(entry.action))
         m_tabRow = row;
     else if (m_menu)
         m_menu->SetMenu(shownRow);
-}
-
-bool Header::Shows(const MainInterface &mi, HeaderMenu::Action action)
-{
-    switch (action) {
-    case HeaderMenu::Action::ShowDaily: return mi.dailyInterface();
-    case HeaderMenu::Action::ShowBlog: return mi.blogModule() || mi.blogWanted();
-    case HeaderMenu::Action::ShowReadings: return mi.CurrInterfaceIs(MainInterfaceScreens::Kind::Readings);
-    case HeaderMenu::Action::ShowAboutPage: return mi.CurrInterfaceIs(MainInterfaceScreens::Kind::About);
-    case HeaderMenu::Action::ShowAccounts: return mi.accountInterface();
-    default: return false;
-    }
 }
 
 void Header::OpenOutsidePage(const QString &settingKey)

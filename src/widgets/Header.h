@@ -9,7 +9,6 @@
 #include <QPointer>
 
 class DropMenu;
-class MainInterface;
 class Event;
 class TextField;
 class UpdateNotice;
@@ -54,8 +53,6 @@ private:
     void SlideMenuUp();
     void SlideMenuDown();
     void RunRow(int row);
-    // Whether the main interface now shows what the tab row `action` asked for.
-    static bool Shows(const MainInterface &mi, HeaderMenu::Action action);
     void OpenOutsidePage(const QString &settingKey);
 
     QPointer<Sprite> m_subHeader;

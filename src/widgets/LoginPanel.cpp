@@ -1,10 +1,10 @@
 #include "LoginPanel.h"
 
+#include "AppRoot.h"
 #include "BtnBasic.h"
 #include "GlobalUtilities.h"
 #include "GlobalVarContainer.h"
 #include "LayoutAsset.h"
-#include "Main.h"
 #include "MouseEvent.h"
 #include "TextField.h"
 #include "User.h"
@@ -89,13 +89,13 @@ void LoginPanel::Disarm()
 void LoginPanel::onSwitch(Event &)
 {
     Disarm();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnSwitchUsers();
 }
 
 void LoginPanel::onLogout(Event &)
 {
     Disarm();
-    if (Main *main = GlobalVarContainer::MainBase)
+    if (AppRoot *main = GlobalVarContainer::MainBase)
         main->OnLogout();
 }

@@ -1,10 +1,10 @@
 #include "UpdateNotice.h"
 
 #include "AppDescriptor.h"
+#include "AppRoot.h"
 #include "CV_Event.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
-#include "Main.h"
 #include "NoticeModule.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -66,7 +66,7 @@ void UpdateNotice::onUpdatesLoaded(Event &)
 
 void UpdateNotice::ShowNotice(const QString &html)
 {
-    Main *root = GlobalVarContainer::MainBase;
+    AppRoot *root = GlobalVarContainer::MainBase;
     if (!root)
         return;
     m_notice = new NoticeModule(html);

@@ -7,6 +7,7 @@
 #include "AppPaths.h"
 #include "DisplayObject.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "TextField.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ inline bool loadNumberColors()
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
         return false;
-    GlobalVarContainer::ParseMenu(doc);
+    GlobalVarContainerParsers::ParseMenu(doc);
     return GlobalVarContainer::NUMBER_COLORS.size() > 9;
 }
 

@@ -3,6 +3,7 @@
 // giving up, time-outs, the address rule, the account check and the debug log.
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "ReservedPort.h"
@@ -210,7 +211,7 @@ private slots:
         const ServiceReply none = post({{"ui", "get_users"}, {"email", "nobody@example.com"}, {"password", password}});
         QCOMPARE(none.dataText(), QStringLiteral("none"));
         post({{"ui", "get_users"}, {"email", email}, {"password", password}});
-        GlobalVarContainer::ParseUsers(PhpUtility::myXML);
+        GlobalVarContainerParsers::ParseUsers(PhpUtility::myXML);
         QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 1);
         const PersonRecord &p = *GlobalVarContainer::USERS_ARRAY.first();
         QCOMPARE(p.value("user_name").toString(), QStringLiteral("annie"));

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "ServiceReply.h"
 #include "XmlReading.h"
 
@@ -144,7 +145,7 @@ private slots:
     void pages()
     {
         GlobalVarContainer::PAGES_ARRAY = {PageRecord{"old", "", "", ""}};
-        GlobalVarContainer::ParsePages(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParsePages(doc(QStringLiteral(
             "<response><data><item><id>1</id><page>about</page><title>About</title><desc>a\rb</desc></item>"
             "<item><id>2</id><title>Only a title</title></item></data></response>")));
         QCOMPARE(GlobalVarContainer::PAGES_ARRAY.size(), 2);
@@ -177,12 +178,12 @@ private slots:
         QFETCH(QString, raw);
         GlobalVarContainer::PAGES_ARRAY = {PageRecord{"old", "", "", ""}};
         const ServiceReply reply(raw);
-        GlobalVarContainer::ParsePages(reply);
+        GlobalVarContainerParsers::ParsePages(reply);
         QVERIFY(GlobalVarContainer::PAGES_ARRAY.isEmpty());
-        GlobalVarContainer::ParseChapterIntros(reply);
+        GlobalVarContainerParsers::ParseChapterIntros(reply);
         QVERIFY(GlobalVarContainer::CHAPTERS.isEmpty());
         QVERIFY(GlobalVarContainer::ALL_CHAPTERS.isEmpty());
-        GlobalVarContainer::ParseMenu(reply);
+        GlobalVarContainerParsers::ParseMenu(reply);
         QVERIFY(GlobalVarContainer::NUMBER_COLORS.isEmpty());
     }
 
@@ -190,7 +191,7 @@ private slots:
 
     void chapters()
     {
-        GlobalVarContainer::ParseChapterIntros(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseChapterIntros(doc(QStringLiteral(
             "<data>"
             "<item><id>5</id><ref>C1</ref><boss>10</boss><title>child of 10</title><desc>x</desc></item>"
             "<item><id>10</id><ref>T1</ref><boss>0</boss><title>Top one</title><desc>line\rnext</desc></item>"
@@ -229,11 +230,11 @@ private slots:
 
     void chaptersAppendAndChildrenWithoutTopLevelStayOnlyInTheFullList()
     {
-        GlobalVarContainer::ParseChapterIntros(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseChapterIntros(doc(QStringLiteral(
             "<data><item><id>2</id><boss>1</boss><title>child</title></item></data>")));
         QCOMPARE(GlobalVarContainer::ALL_CHAPTERS.size(), 1);
         QVERIFY(GlobalVarContainer::CHAPTERS.isEmpty());
-        GlobalVarContainer::ParseChapterIntros(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseChapterIntros(doc(QStringLiteral(
             "<data><item><id>1</id><boss>0</boss><title>top</title></item></data>")));
         QCOMPARE(GlobalVarContainer::ALL_CHAPTERS.size(), 2);
         QCOMPARE(GlobalVarContainer::CHAPTERS.size(), 1);
@@ -244,7 +245,7 @@ private slots:
     {
         // Two records with one id, one of them with a parent between 0 and 1: it is a top-level
         // chapter and never its own child, and the other goes under it.
-        GlobalVarContainer::ParseChapterIntros(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseChapterIntros(doc(QStringLiteral(
             "<data><item><id>2</id><boss>.5</boss><title>T</title><desc>a\rb</desc></item>"
             "<item><id>2</id><boss>1</boss></item></data>")));
         QCOMPARE(GlobalVarContainer::ALL_CHAPTERS.size(), 2);
@@ -261,7 +262,7 @@ private slots:
     void people()
     {
         GlobalVarContainer::USERS_ARRAY = {std::make_shared<PersonRecord>()};
-        GlobalVarContainer::ParseUsers(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseUsers(doc(QStringLiteral(
             "<response><data>"
             "<item><id>12</id><user_name>ann</user_name><gender>1</gender><last_login>2015-01-05 13:45:10</last_login>"
             "<first_name>Ann</first_name><middle_name>Marie</middle_name><last_name>Lee</last_name>"
@@ -311,7 +312,7 @@ private slots:
     {
         QFETCH(QString, raw);
         GlobalVarContainer::USERS_ARRAY = {std::make_shared<PersonRecord>()};
-        GlobalVarContainer::ParseUsers(ServiceReply(raw));
+        GlobalVarContainerParsers::ParseUsers(ServiceReply(raw));
         QVERIFY(GlobalVarContainer::USERS_ARRAY.isEmpty());
     }
 
@@ -319,7 +320,7 @@ private slots:
 
     void menuGroupsEntriesAndColours()
     {
-        GlobalVarContainer::ParseMenu(doc(QStringLiteral(
+        GlobalVarContainerParsers::ParseMenu(doc(QStringLiteral(
             "<data>\n"
             "  <item><title>ACCOUNT</title><sub><item><title>SETTINGS</title><id>1</id></item></sub></item>\n"
             "  <item><title>NO SUB</title></item>\n"
@@ -356,7 +357,7 @@ private slots:
     void menuWithoutColoursGivesNoNumberColours()
     {
         GlobalVarContainer::NUMBER_COLORS = {QStringLiteral("0x123456")};
-        GlobalVarContainer::ParseMenu(doc(QStringLiteral("<data><item><title>G</title></item></data>")));
+        GlobalVarContainerParsers::ParseMenu(doc(QStringLiteral("<data><item><title>G</title></item></data>")));
         QCOMPARE(GlobalVarContainer::MENU_ARRAY.size(), 1);
         QVERIFY(GlobalVarContainer::NUMBER_COLORS.isEmpty());
     }
@@ -368,7 +369,7 @@ private slots:
         QDomDocument d;
         QString error;
         QVERIFY2(XmlReading::parse(QString::fromUtf8(f.readAll()), d, &error), qPrintable(error));
-        GlobalVarContainer::ParseMenu(d);
+        GlobalVarContainerParsers::ParseMenu(d);
         const auto &m = GlobalVarContainer::MENU_ARRAY;
         QVERIFY(m.size() >= 4);
 

@@ -9,6 +9,7 @@
 #include "BackdropPicture.h"
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "LayoutAsset.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
@@ -76,7 +77,7 @@ struct PagesScene
         QDomDocument doc;
         if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
             return false;
-        GlobalVarContainer::ParseMenu(doc);
+        GlobalVarContainerParsers::ParseMenu(doc);
         return GlobalVarContainer::MENU_ARRAY.size() > 3;
     }
 
@@ -87,7 +88,7 @@ struct PagesScene
         bool done = false;
         PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &owner, [&](Event &) {
             PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, &owner);
-            GlobalVarContainer::ParsePages(PhpUtility::myXML);
+            GlobalVarContainerParsers::ParsePages(PhpUtility::myXML);
             done = true;
         });
         PhpUtility::GetPages();

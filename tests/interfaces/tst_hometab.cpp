@@ -46,7 +46,7 @@ class TestHomeTab : public QObject
     static DailyForecastModule *forecast(ShellScene &s)
     {
         auto *tab = qobject_cast<DailyInterface *>(s.mainInterface()->dailyInterface());
-        return tab ? tab->dailyForecastMod() : nullptr;
+        return tab ? qobject_cast<DailyForecastModule *>(tab->dailyForecastMod()) : nullptr;
     }
 
     static QString text(DailyForecastModule *mod, const QString &part)

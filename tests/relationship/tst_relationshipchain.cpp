@@ -7,6 +7,7 @@
 #include "RelationshipMonthlyDocument.h"
 #include "RelationshipMonthlyNumbers.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "RelationshipForecastDocument.h"
 #include "RelationshipProfileDocument.h"
 #include "RelationshipProfileSteps.h"
@@ -114,7 +115,7 @@ private slots:
         QSignalSpy chaptersIn(&chapterChain, &RelationshipChain::finished);
         chapterChain.Start({{RelationshipRequest::Chapters, 0, 0}});
         QVERIFY(chaptersIn.wait(20000));
-        const auto chapters = GlobalVarContainer::ReadChapterIntros(chapterChain.Replies().value(0));
+        const auto chapters = GlobalVarContainerParsers::ReadChapterIntros(chapterChain.Replies().value(0));
         QVERIFY(chapters.size() > 71);
         QVERIFY(!chapters[70]->Title.isEmpty() && !chapters[71]->Title.isEmpty());
 

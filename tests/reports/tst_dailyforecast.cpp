@@ -9,11 +9,13 @@
 #include "DebugLog.h"
 #include "RequestLog.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "LoadedImage.h"
 #include "MainInterface.h"
 #include "MainInterfaceScreens.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "ReadingScreens.h"
 #include "SceneInput.h"
 #include "ScenePath.h"
 #include "ServiceProcess.h"
@@ -106,7 +108,7 @@ class TestDailyForecast : public QObject
         Sprite *root = nullptr;
         DailyInterface *tab = nullptr;
         DailyForecastModule *alone = nullptr;
-        DailyForecastModule *mod() const { return tab ? tab->dailyForecastMod() : alone; }
+        DailyForecastModule *mod() const { return tab ? qobject_cast<DailyForecastModule *>(tab->dailyForecastMod()) : alone; }
         TextField *text(const QString &name) const { return mod()->textPart(QStringLiteral("content/") + name); }
         TextField *dateLine() const { return mod()->textPart(QStringLiteral("header/number_txt")); }
         DisplayObject *calendarButton() const { return mod()->part(QStringLiteral("header/btn_calendar")); }
@@ -181,6 +183,8 @@ private slots:
     {
         qputenv("CORVANE_IGNORE_USER_SETTINGS", "1");
         NumerologyClock::SetDefault(NumerologyClock::Fixed(QDate(2026, 3, 5)));
+        // The shell's home tab takes its forecast from the application's factory, as Main gives it.
+        MainInterfaceScreens::setFactory(ReadingScreens::factory());
         // A fixed port, so the service comes back at the same address after a restart.
         QVERIFY(m_service.start(ServiceProcess::freePort(), QStringLiteral(CORVANE_FORECAST_CONTENT)));
         m_service.useForClient();
@@ -201,7 +205,7 @@ private slots:
                     .isWord(QStringLiteral("success")));
         const ServiceAnswer people = m_service.post(QStringLiteral("app_admin.php"),
                                                     {{"ui", "get_users"}, {"email", kEmail}, {"password", kPassword}});
-        GlobalVarContainer::ParseUsers(ServiceReply(QString::fromUtf8(people.body)));
+        GlobalVarContainerParsers::ParseUsers(ServiceReply(QString::fromUtf8(people.body)));
         QCOMPARE(GlobalVarContainer::USERS_ARRAY.size(), 1);
         m_record = *GlobalVarContainer::USERS_ARRAY.first();
         m_personId = m_record.value("id").toString();

@@ -4,6 +4,7 @@
 // the menu data file, with the day drawn light on a dark medallion in the middle.
 #include "AppPaths.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -50,7 +51,7 @@ private slots:
         QVERIFY(menu.open(QIODevice::ReadOnly));
         QDomDocument doc;
         QVERIFY(doc.setContent(&menu));
-        GlobalVarContainer::ParseMenu(doc);
+        GlobalVarContainerParsers::ParseMenu(doc);
         QVERIFY(GlobalVarContainer::NUMBER_COLORS.size() > 9);
 
         QList<QColor> corners;

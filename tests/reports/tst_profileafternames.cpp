@@ -3,6 +3,7 @@
 // go, and the profile opened afterwards is shown but leaves no cached file; the person built
 // again from the service (as after a restart) gets a profile with the new names, kept again.
 #include "EditUserScreen.h"
+#include "GlobalVarContainerParsers.h"
 #include "PhpUtilityEvent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingsReset.h"
@@ -23,7 +24,7 @@ private:
         bool done = false;
         PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &owner, [&](Event &) {
             PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, &owner);
-            GlobalVarContainer::ParseUsers(PhpUtility::myXML);
+            GlobalVarContainerParsers::ParseUsers(PhpUtility::myXML);
             done = true;
         });
         PhpUtility::SaveNewData({{"email", email}, {"password", password}, {"ui", "get_users"}});

@@ -6,6 +6,7 @@
 
 #include "CV_Event.h"
 #include "GlobalVarContainer.h"
+#include "GlobalVarContainerParsers.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
 #include "SceneInput.h"
@@ -118,7 +119,7 @@ struct PeopleService
         bool done = false;
         PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &owner, [&](Event &) {
             PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, &owner);
-            GlobalVarContainer::ParseUsers(PhpUtility::myXML);
+            GlobalVarContainerParsers::ParseUsers(PhpUtility::myXML);
             done = true;
         });
         PhpUtility::SaveNewData({{"email", email}, {"password", password}, {"ui", "get_users"}});

@@ -83,7 +83,7 @@ class TestHomeRoad : public QObject
     {
         auto *main = qobject_cast<MainInterface *>(GlobalVarContainer::MAIN_INTERFACE.data());
         auto *tab = main ? qobject_cast<DailyInterface *>(main->dailyInterface()) : nullptr;
-        return tab ? tab->dailyForecastMod() : nullptr;
+        return tab ? qobject_cast<DailyForecastModule *>(tab->dailyForecastMod()) : nullptr;
     }
 
 private slots:

@@ -18,8 +18,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,28 +59,105 @@ QByteArray getRequest(const QString &path, const QByteArray &headers = QByteArra
     return "GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
 }
 
-// Sends every request at once, each on a connection of its own from `source`: all but their
-// last byte first, then the last bytes one after the other, so that they reach the service
-// together. Returns the answers in the same order.
-QList<RawHttp::Answer> allAtOnce(int port, const QString &source, const QList<QByteArray> &requests)
+// Requests sent at once, each on a connection of its own from one address: all but their last
+// byte first, then the last bytes one after the other, so that they reach the service together.
+// Their answers are read as they come.
+class AtOnce
 {
-    std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (const QByteArray &r : requests) {
-        sockets.push_back(std::make_unique<QTcpSocket>());
-        if (!RawHttp::connect(*sockets.back(), port, source))
-            return {};
-        sockets.back()->write(r.chopped(1));
-        sockets.back()->waitForBytesWritten(5000);
+public:
+    AtOnce(int port, const QString &source, const QList<QByteArray> &requests)
+    {
+        for (const QByteArray &r : requests) {
+            m_sockets.push_back(std::make_unique<QTcpSocket>());
+            if (!RawHttp::connect(*m_sockets.back(), port, source))
+                return;
+            m_sockets.back()->write(r.chopped(1));
+            m_sockets.back()->waitForBytesWritten(5000);
+        }
+        for (size_t i = 0; i < m_sockets.size(); ++i) {
+            m_sockets[i]->write(requests[static_cast<int>(i)].right(1));
+            m_sockets[i]->flush();
+        }
+        m_data.resize(m_sockets.size());
+        m_answers.resize(m_sockets.size());
+        m_sent = true;
     }
-    for (size_t i = 0; i < sockets.size(); ++i) {
-        sockets[i]->write(requests[static_cast<int>(i)].right(1));
-        sockets[i]->flush();
+
+    bool sent() const { return m_sent; }
+
+    // Waits until at least `count` are answered, for 10 s at most; returns how many are.
+    int waitForAnswers(int count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            int answered = 0;
+            for (size_t i = 0; i < m_sockets.size(); ++i) {
+                if (m_answers[i].status == 0) {
+                    m_sockets[i]->waitForReadyRead(0);
+                    m_data[i] += m_sockets[i]->readAll();
+                    RawHttp::parse(m_data[i], m_answers[i]);
+                }
+                answered += m_answers[i].status != 0;
+            }
+            if (answered >= count || clock.elapsed() > 10000)
+                return answered;
+            QTest::qWait(5);
+        }
     }
-    QList<RawHttp::Answer> answers;
-    for (auto &s : sockets)
-        answers << RawHttp::exchange(*s, QByteArray());
-    return answers;
+
+    // In the order sent; status 0 for those not answered yet.
+    const std::vector<RawHttp::Answer> &answers() const { return m_answers; }
+
+private:
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    std::vector<QByteArray> m_data;
+    std::vector<RawHttp::Answer> m_answers;
+    bool m_sent = false;
+};
+
+// Every request at once (see AtOnce); the answers in the same order.
+std::vector<RawHttp::Answer> allAtOnce(int port, const QString &source, const QList<QByteArray> &requests)
+{
+    AtOnce all(port, source, requests);
+    if (!all.sent())
+        return {};
+    all.waitForAnswers(requests.size());
+    return all.answers();
 }
+
+// The service's `hash-gate`: a FIFO of which each hashing job takes one byte before it starts.
+// Until the test lets them through, the requests that need an Argon2id run wait in the queue,
+// holding their address's hashing share, while the service answers everything else.
+class HashGateFifo
+{
+public:
+    HashGateFifo() : m_path(m_dir.filePath("hash-gate"))
+    {
+        const QByteArray path = QFile::encodeName(m_path);
+        if (m_dir.isValid() && ::mkfifo(path.constData(), 0600) == 0)
+            m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    }
+    ~HashGateFifo()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool ok() const { return m_fd >= 0; }
+    QStringList setting() const { return {"--hash-gate", m_path}; }
+    // Lets `count` more hashing jobs start.
+    bool let(int count)
+    {
+        const QByteArray tokens(count, 'x');
+        return ::write(m_fd, tokens.constData(), tokens.size()) == tokens.size();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_fd = -1;
+};
 
 // File rights as octal digits ("600").
 QString rightsOf(const QString &path)
@@ -139,6 +219,7 @@ private slots:
         QTest::newRow("header limit beyond the parser's")
             << QByteArray("max-header-bytes = 100000\n")
             << QByteArray("service.conf:1: bad max-header-bytes: 100000 (1024 to 65536: the HTTP parser holds no longer header line)");
+        QTest::newRow("hashing gate that is no FIFO") << QByteArray("hash-gate = /dev/null\n") << QByteArray("bad hash-gate: /dev/null is not a FIFO");
     }
 
     void badSettingsStopTheStart()
@@ -159,37 +240,69 @@ private slots:
     void slowClientsHoldNobodyUp()
     {
         ServiceProcess svc;
-        // Far more dribbling clients than network threads.
-        svc.setSettings({"--io-threads", "2", "--request-timeout", "4"});
+        // Far more clients in the middle of a request than network threads. Their time-out is
+        // beyond the test's run: what is checked here is only that they hold nobody up.
+        svc.setSettings({"--io-threads", "2", "--request-timeout", "3600"});
         QVERIFY2(svc.start(), svc.output().constData());
         const QByteArray slowRequest = RawHttp::formPost(kApp, kFreeAddress);
         std::vector<std::unique_ptr<QTcpSocket>> slow;
+        int sent = 0;
+        auto dribble = [&] {
+            for (auto &s : slow) {
+                s->write(slowRequest.mid(sent, 1));
+                s->flush();
+            }
+            ++sent;
+        };
         for (int i = 0; i < 64; ++i) {
             slow.push_back(std::make_unique<QTcpSocket>());
             QVERIFY(RawHttp::connect(*slow.back(), svc.port()));
         }
+        // Normal traffic meanwhile, a byte of every slow request between two normal ones: every
+        // normal request is answered while every slow one is still coming in.
+        for (int i = 0; i < 20; ++i) {
+            dribble();
+            QVERIFY(svc.post("app_admin.php", {{"ui", "checkaccount"}, {"email", "free@example.org"}}).isWord("success"));
+        }
+        QVERIFY(sent < slowRequest.size());
+        // The slow requests were read all along: once whole, each is answered.
+        for (auto &s : slow) {
+            QCOMPARE(s->state(), QAbstractSocket::ConnectedState);
+            const auto a = RawHttp::exchange(*s, slowRequest.mid(sent));
+            QCOMPARE(a.status, 200);
+            QCOMPARE(a.body, QByteArray("success"));
+        }
+    }
+
+    void requestsThatDoNotComeWholeAreCut()
+    {
+        ServiceProcess svc;
+        // The idle time-out is beyond the test's run: only the request time-out can cut.
+        svc.setSettings({"--request-timeout", "1", "--idle-timeout", "3600"});
+        QVERIFY2(svc.start(), svc.output().constData());
+        const QByteArray slowRequest = RawHttp::formPost(kApp, kFreeAddress);
+        std::vector<std::unique_ptr<QTcpSocket>> slow;
+        for (int i = 0; i < 8; ++i) {
+            slow.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(RawHttp::connect(*slow.back(), svc.port()));
+        }
+        // Bytes keep coming, but never the whole request: the time-out is for all of it, not
+        // for each read.
         int sent = 0;
         QTimer dribble;
         QObject::connect(&dribble, &QTimer::timeout, [&] {
+            if (sent + 1 >= slowRequest.size())
+                return;
             for (auto &s : slow)
-                s->write(slowRequest.mid(sent, 1)); // a byte a second
+                s->write(slowRequest.mid(sent, 1));
             ++sent;
         });
-        dribble.start(1000);
-        QTRY_VERIFY_WITH_TIMEOUT(sent >= 1, 20000); // the slow requests are under way
-
-        // Normal traffic meanwhile: every request answered while every slow request is still
-        // coming in, long before the service cuts the slow ones off.
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(svc.post("app_admin.php", {{"ui", "checkaccount"}, {"email", "free@example.org"}}).isWord("success"));
-        for (auto &s : slow)
-            QCOMPARE(s->state(), QAbstractSocket::ConnectedState);
-        QVERIFY(sent < slowRequest.size());
-
-        // A request that has not come whole within the request time-out is cut off.
+        dribble.start(100);
         for (auto &s : slow)
             QTRY_COMPARE_WITH_TIMEOUT(s->state(), QAbstractSocket::UnconnectedState, 10000);
-        QVERIFY(sent < slowRequest.size());
+        QVERIFY(sent > 0);
+        // Others are served as always.
+        QCOMPARE(postFrom(svc.port(), "127.0.0.1", kApp, kFreeAddress).body, QByteArray("success"));
     }
 
     void wrongPasswordsAreLimitedPerAddress()
@@ -336,70 +449,123 @@ private slots:
 
     void verifiedLoginsAreRememberedByAccount()
     {
-        // One hashing thread and one hashing job per address: a login that is not remembered
-        // and comes with others at once is refused.
+        // One hashing job per address, and the hashing held at its gate: while a wrong login of
+        // 127.0.0.2 waits there, a login from that address that is not remembered is refused
+        // at once, and one that is remembered is answered.
+        HashGateFifo gate;
+        QVERIFY(gate.ok());
         ServiceProcess svc;
-        svc.setSettings({"--hash-threads", "1", "--hash-jobs-per-address", "1", "--remembered-logins", "2"});
+        svc.setSettings(QStringList{"--hash-threads", "1", "--hash-jobs-per-address", "1", "--remembered-logins", "2"} +
+                        gate.setting());
         QVERIFY2(svc.start(), svc.output().constData());
-        for (const QString who : {"ann", "bob", "cy"})
+        for (const QString who : {"ann", "bob", "cy"}) {
+            QVERIFY(gate.let(1));
             QVERIFY(svc.post("app_admin.php", {{"ui", "add_account"}, {"email", who + "@example.org"}, {"password", "secret-1"}, {"affiliate", "0"}})
                         .isWord("success"));
-        auto login = [&](const QString &email) {
-            return postFrom(svc.port(), "127.0.0.2", kApp, loginBody("get_account", email, "secret-1"));
+        }
+        const int port = svc.port();
+        auto verify = [&](const QString &email) { // from another address, through the gate
+            return gate.let(1) &&
+                   postFrom(port, "127.0.0.3", kApp, loginBody("get_account", email, "secret-1")).body.contains("<data>success</data>");
+        };
+        auto remembered = [&](const QStringList &emails) {
+            QList<QByteArray> logins;
+            for (const QString &email : emails)
+                logins << RawHttp::formPost(kApp, loginBody("get_account", email, "secret-1"));
+            const auto answers = allAtOnce(port, "127.0.0.2", logins);
+            return answers.size() == size_t(emails.size()) &&
+                   std::all_of(answers.begin(), answers.end(), [](const RawHttp::Answer &a) {
+                       return a.status == 200 && a.body.contains("<data>success</data>");
+                   });
+        };
+        auto forgotten = [&](const QString &email) {
+            return postFrom(port, "127.0.0.2", kApp, loginBody("get_account", email, "secret-1")).status == 429;
+        };
+        const QByteArray wrong = RawHttp::formPost(kApp, loginBody("get_users", "ann@example.org", "wrong-one"));
+        // Two wrong logins at once: one is refused, the other holds the address's hashing job.
+        std::unique_ptr<AtOnce> held;
+        auto hold = [&] {
+            held = std::make_unique<AtOnce>(port, "127.0.0.2", QList<QByteArray>{wrong, wrong});
+            return held->sent() && held->waitForAnswers(1) == 1;
+        };
+        auto release = [&] {
+            if (!gate.let(1) || held->waitForAnswers(2) != 2)
+                return false;
+            QList<int> statuses;
+            for (const auto &a : held->answers())
+                statuses << (a.body.contains("<data>incorrect</data>") ? 200 : a.status);
+            std::sort(statuses.begin(), statuses.end());
+            return statuses == QList<int>{200, 429};
         };
         const QStringList annTyped = {"ANN@example.org", "Ann@Example.org", "ann@EXAMPLE.ORG", "aNn@example.Org",
                                       "AnN@eXample.org", "ann@example.ORG", "ANN@EXAMPLE.ORG", "Ann@example.org"};
-        auto allRemembered = [&] {
-            QList<QByteArray> logins;
-            for (const QString &email : annTyped)
-                logins << RawHttp::formPost(kApp, loginBody("get_account", email, "secret-1"));
-            for (const auto &a : allAtOnce(svc.port(), "127.0.0.2", logins)) {
-                if (a.status != 200 || !a.body.contains("<data>success</data>"))
-                    return false;
-            }
-            return true;
-        };
-        QVERIFY(login("ann@example.org").body.contains("<data>success</data>"));
+
+        QVERIFY(verify("ann@example.org"));
+        QVERIFY(hold());
         // However the address is typed, the account's login is remembered: none needs a hash.
-        QVERIFY(allRemembered());
+        QVERIFY(remembered(annTyped));
+        QVERIFY(forgotten("bob@example.org")); // never verified: it would need a hash
+        QVERIFY(release());
         // Room for two: bob joins, ann is used again, and cy takes the place of the one used
         // least lately (bob), not of the first one in nor of everyone.
-        QVERIFY(login("bob@example.org").body.contains("<data>success</data>"));
-        QVERIFY(login("Ann@example.org").body.contains("<data>success</data>"));
-        QVERIFY(login("cy@example.org").body.contains("<data>success</data>"));
-        QVERIFY(allRemembered());
+        QVERIFY(verify("bob@example.org"));
+        QVERIFY(hold());
+        QVERIFY(remembered({"Ann@example.org"}));
+        QVERIFY(release());
+        QVERIFY(verify("cy@example.org"));
+        QVERIFY(hold());
+        QVERIFY(forgotten("bob@example.org"));
+        QVERIFY(remembered(annTyped));
+        QVERIFY(remembered({"cy@example.org"}));
+        QVERIFY(release());
     }
 
     void hashingWorkOfOneAddressIsBounded()
     {
+        HashGateFifo gate;
+        QVERIFY(gate.ok());
         ServiceProcess svc;
-        svc.setSettings({"--hash-threads", "1", "--hash-jobs-per-address", "2"});
+        svc.setSettings(QStringList{"--hash-threads", "1", "--hash-jobs-per-address", "2"} + gate.setting());
         QVERIFY2(svc.start(), svc.output().constData());
+        QVERIFY(gate.let(1));
         QVERIFY(svc.post("app_admin.php", {{"ui", "add_account"}, {"email", "kit@example.org"}, {"password", "right-one"}, {"affiliate", "0"}})
                     .isWord("success"));
-        // Wrong passwords are never remembered: each needs an Argon2id run.
-        const QList<QByteArray> guesses(20, RawHttp::formPost(kApp, loginBody("get_users", "kit@example.org", "wrong-one")));
+        // Wrong passwords are never remembered: each needs an Argon2id run. With the hashing
+        // held, two of them wait and the other eighteen are refused meanwhile.
+        AtOnce guesses(svc.port(), "127.0.0.2",
+                       QList<QByteArray>(20, RawHttp::formPost(kApp, loginBody("get_users", "kit@example.org", "wrong-one"))));
+        QVERIFY(guesses.sent());
+        QCOMPARE(guesses.waitForAnswers(18), 18);
+        // Another address has its own share, also while that one's is taken.
+        AtOnce other(svc.port(), "127.0.0.3",
+                     {RawHttp::formPost(kApp, loginBody("get_account", "kit@example.org", "right-one"))});
+        QVERIFY(other.sent());
+        QVERIFY(gate.let(3));
+        QCOMPARE(guesses.waitForAnswers(20), 20);
         int checked = 0;
         int refused = 0;
-        for (const auto &a : allAtOnce(svc.port(), "127.0.0.2", guesses)) {
+        for (const auto &a : guesses.answers()) {
             if (a.status == 200 && a.body.contains("<data>incorrect</data>"))
                 ++checked;
             else if (a.status == 429 && a.headers.value("retry-after").toInt() > 0)
                 ++refused;
         }
-        QCOMPARE(checked + refused, 20);
-        QVERIFY2(refused > 0 && checked >= 2, qPrintable(QString("%1 checked, %2 refused").arg(checked).arg(refused)));
-        // Another address has its own share.
-        QVERIFY(postFrom(svc.port(), "127.0.0.3", kApp, loginBody("get_account", "kit@example.org", "right-one"))
-                    .body.contains("<data>success</data>"));
+        QCOMPARE(checked, 2);
+        QCOMPARE(refused, 18);
+        QCOMPARE(other.waitForAnswers(1), 1);
+        QVERIFY(other.answers().front().body.contains("<data>success</data>"));
     }
 
     void loginsOfClientsThatLeftAreNotChecked()
     {
         // The wrong logins that are checked count: those dropped because their client left do not.
+        HashGateFifo gate;
+        QVERIFY(gate.ok());
         ServiceProcess svc;
-        svc.setSettings({"--hash-threads", "1", "--login-failures", "25", "--login-window", "600"});
+        svc.setSettings(QStringList{"--hash-threads", "1", "--login-failures", "25", "--login-window", "600"} +
+                        gate.setting());
         QVERIFY2(svc.start(), svc.output().constData());
+        QVERIFY(gate.let(1));
         QVERIFY(svc.post("app_admin.php", {{"ui", "add_account"}, {"email", "kit@example.org"}, {"password", "right-one"}, {"affiliate", "0"}})
                     .isWord("success"));
         const QByteArray wrong = RawHttp::formPost(kApp, loginBody("get_users", "kit@example.org", "wrong-one"));
@@ -411,16 +577,22 @@ private slots:
                 leaving.back()->write(wrong);
                 QVERIFY(leaving.back()->waitForBytesWritten(5000));
             }
-        } // all twenty leave while the first is being checked
+        } // all twenty leave before any of their logins may be hashed
+        // Each of the twenty passes the gate and finds its client gone; then twenty-five wrong
+        // logins are checked and the next is refused.
+        QVERIFY(gate.let(20));
         int checked = 0;
-        for (int i = 0; i < 25; ++i) {
-            const auto a = postFrom(svc.port(), "127.0.0.2", kApp, loginBody("get_users", "kit@example.org", "wrong-one"));
+        RawHttp::Answer a;
+        for (int i = 0; i < 26; ++i) {
+            QVERIFY(gate.let(1));
+            a = postFrom(svc.port(), "127.0.0.2", kApp, loginBody("get_users", "kit@example.org", "wrong-one"));
             if (a.status != 200)
                 break;
+            QVERIFY2(a.body.contains("<data>incorrect</data>"), a.body.constData());
             ++checked;
         }
-        // Had the twenty been checked, five would be left.
-        QVERIFY2(checked >= 15, qPrintable(QString::number(checked)));
+        QCOMPARE(checked, 25);
+        QCOMPARE(a.status, 429);
     }
 
     void recentHitsAreForThisMachineAndBounded()

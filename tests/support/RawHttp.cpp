@@ -21,8 +21,6 @@ bool connect(QTcpSocket &socket, int port, const QString &source)
     return socket.waitForConnected(5000);
 }
 
-namespace {
-// The answer when `data` holds a whole one.
 bool parse(const QByteArray &data, Answer &out)
 {
     const int end = data.indexOf("\r\n\r\n");
@@ -44,7 +42,6 @@ bool parse(const QByteArray &data, Answer &out)
     out = a;
     return true;
 }
-} // namespace
 
 Answer exchange(QTcpSocket &socket, const QByteArray &request, int timeoutMs)
 {

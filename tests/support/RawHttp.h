@@ -22,6 +22,8 @@ struct Answer
 QByteArray formPost(const QString &path, const QByteArray &body, const QByteArray &headers = QByteArray());
 // Connects to 127.0.0.1:`port` from `source` (a loopback address); false when it could not.
 bool connect(QTcpSocket &socket, int port, const QString &source = QStringLiteral("127.0.0.1"));
+// True with the answer in `out` when `data` holds a whole one.
+bool parse(const QByteArray &data, Answer &out);
 // Sends `request` and reads one answer (with a Content-Length body), waiting up to `timeoutMs`.
 Answer exchange(QTcpSocket &socket, const QByteArray &request, int timeoutMs = 10000);
 

@@ -162,7 +162,7 @@ inline void drainRequests(int ms = 8000)
 // Opens the header's menu with its button and waits until it stands open.
 inline bool openMenu(Stage *stage)
 {
-    Main *main = GlobalVarContainer::MainBase;
+    Main *main = qobject_cast<Main *>(GlobalVarContainer::MainBase.data());
     Header *header = main ? main->header.data() : nullptr;
     if (!header || !SceneInput::tap(stage, QStringLiteral("Header_Base/btn_menu")))
         return false;
@@ -175,7 +175,7 @@ inline bool chooseMenuRow(Stage *stage, const QString &title)
 {
     if (!openMenu(stage) || !SceneInput::tapText(stage, title))
         return false;
-    Header *header = GlobalVarContainer::MainBase->header;
+    Header *header = qobject_cast<Main *>(GlobalVarContainer::MainBase.data())->header;
     return SceneInput::waitFor([header] { return !Tween::isTweening(header->dropMenu()); }, 8000);
 }
 

@@ -55,26 +55,30 @@ fuzz_regress() {
         xargs -0 -r "$out/$target" $(fuzz_options "$out")
 }
 
-# fuzz_explore OUT_DIR TARGET RUNS CORPUS_DIR: RUNS mutations from FUZZ_SEED, seeded with the
-# committed corpus only; what it finds goes to a fresh folder, so no earlier run changes the next.
+# fuzz_explore OUT_DIR TARGET RUNS CORPUS_DIR [OPTION...]: RUNS mutations from FUZZ_SEED, seeded
+# with the committed corpus only, with the target's further options; what it finds goes to a
+# fresh folder, so no earlier run changes the next.
 fuzz_explore() {
     local out="$1" target="$2" runs="$3" corpus="$4" found="$1/found"
+    shift 4
     rm -rf "$found"
     mkdir -p "$found"
     fuzz_env
     # -reload=0: no timed re-reading of the output folder, which would make the path depend on
     # the machine's speed.
     fuzz_fixed_layout "$out/$target" $(fuzz_options "$out") -seed="$FUZZ_SEED" -runs="$runs" -reload=0 \
-        -seed_inputs="$(fuzz_seed_list "$corpus")" "$found"
+        "$@" -seed_inputs="$(fuzz_seed_list "$corpus")" "$found"
 }
 
-# fuzz_check NAME OUT_DIR TARGET RUNS CORPUS_DIR: the regression run, then the exploration, with
+# fuzz_check NAME OUT_DIR TARGET RUNS CORPUS_DIR [OPTION...]: the regression run, then the
+# exploration (with the options), with
 # the fuzzer's chatter kept in OUT_DIR/fuzz.log; prints one line of summary, or the log's tail and
 # fails.
 fuzz_check() {
     local name="$1" out="$2" target="$3" runs="$4" corpus="$5" log="$2/fuzz.log" inputs
+    shift 5
     inputs=$(find "$corpus" -maxdepth 1 -type f | wc -l)
-    if { fuzz_regress "$out" "$target" "$corpus" && fuzz_explore "$out" "$target" "$runs" "$corpus"; } \
+    if { fuzz_regress "$out" "$target" "$corpus" && fuzz_explore "$out" "$target" "$runs" "$corpus" "$@"; } \
         > "$log" 2>&1; then
         echo "$name: $inputs corpus inputs and $runs runs from seed $FUZZ_SEED, no finding"
     else
@@ -85,7 +89,7 @@ fuzz_check() {
 }
 
 # fuzz_targets [NAME...]: the rows of fuzz/targets.txt (all, or those named), one a line:
-# name source build executable runs.
+# name source build executable runs [options].
 fuzz_targets() {
     local wanted=" $* "
     grep -vE '^\s*(#|$)' "$ROOT/fuzz/targets.txt" | while read -r name source build exe runs; do
