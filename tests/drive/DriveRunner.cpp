@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -80,6 +81,10 @@ int main(int argc, char *argv[])
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    const QStringList marks{QStringLiteral("before"), QStringLiteral("open"), QStringLiteral("closed")};
+    // Marks of an earlier run in the same folder are not this run's.
+    for (const QString &mark : marks)
+        QFile::remove(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark)));
     QProcess corvane;
     corvane.setProcessEnvironment(env);
     corvane.setWorkingDirectory(out);
@@ -89,7 +94,6 @@ int main(int argc, char *argv[])
         return stop(QStringLiteral("cannot start the application: ") + corvane.errorString());
     QByteArray output;
     QMap<QString, double> memory; // mark -> MB
-    const QStringList marks{QStringLiteral("before"), QStringLiteral("open"), QStringLiteral("closed")};
     auto readMarks = [&] {
         for (const QString &mark : marks) {
             if (!memory.contains(mark) && QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark))))
