@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 class DisplayObject;
@@ -69,8 +70,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    // Paces the window's repaints to the display's frame (see Stage.cpp).
-    bool event(QEvent *event) override;
 
 private:
     void raiseMouse(const QString &type, DisplayObject *target, const QPointF &stagePoint,
@@ -78,12 +77,16 @@ private:
     void updateHover(const QPointF &stagePoint, DisplayObject *now);
     void moveDrag();
     void onFrame();
+    // Only what changed is drawn again, at most once per display frame (see Stage.cpp).
+    void onSceneChanged(const QList<QRectF> &rects);
+    void drawChanges();
     void raiseKey(const QString &type, QKeyEvent *event);
 
     QGraphicsScene *m_scene = nullptr;
     QTimer *m_frameClock = nullptr;
     QTimer *m_repaintPace = nullptr;
     QElapsedTimer m_lastRepaint;
+    QRegion m_changed; // in viewport pixels, not drawn yet
     QSizeF m_size;
     QList<QPointer<DisplayObject>> m_roots;
     QPointer<DisplayObject> m_pressTarget;
