@@ -424,7 +424,8 @@ void TestTalentCompatibilityModule::closeWhileSaving()
         probe.emplace();
     };
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
-    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, 30000));
+    // The screen goes from the event loop once its close is handled.
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1 && !s; }, 30000));
     cover.then = nullptr;
     QVERIFY(!s);
     QVERIFY(!view || view->isDisposed());
