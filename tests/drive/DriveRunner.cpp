@@ -93,11 +93,13 @@ int main(int argc, char *argv[])
     if (!corvane.waitForStarted(10000))
         return stop(QStringLiteral("cannot start the application: ") + corvane.errorString());
     QByteArray output;
-    QMap<QString, double> memory; // mark -> MB
+    QMap<QString, double> memory, shared; // mark -> MB resident, MB proportional
     auto readMarks = [&] {
         for (const QString &mark : marks) {
-            if (!memory.contains(mark) && QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark))))
-                memory.insert(mark, ResidentMemory::withWebEngineMb(corvane.processId()));
+            if (memory.contains(mark) || !QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark))))
+                continue;
+            memory.insert(mark, ResidentMemory::withWebEngineMb(corvane.processId()));
+            shared.insert(mark, ResidentMemory::withWebEngineProportionalMb(corvane.processId()));
         }
     };
     constexpr int kRunLimitMs = 240000;
@@ -129,6 +131,9 @@ int main(int argc, char *argv[])
         std::printf("%s (application and web engine): memory open %.0f MB, closed %.0f MB\n",
                     qPrintable(QFileInfo(parser.value(scriptOption)).baseName()), memory.value(QStringLiteral("open"), -1),
                     memory.value(QStringLiteral("closed"), -1));
+        std::printf("  shared pages counted once: before %.0f MB, open %.0f MB, closed %.0f MB\n",
+                    shared.value(QStringLiteral("before"), -1), shared.value(QStringLiteral("open"), -1),
+                    shared.value(QStringLiteral("closed"), -1));
     }
 
     if (parser.isSet(failOption)) {

@@ -7,20 +7,20 @@
 
 namespace {
 
-qint64 residentKb(const QString &pid)
+// The kB of the line `key` ("VmRSS:") of /proc/PID/`file`.
+qint64 procKb(const QString &pid, const char *file, const QByteArray &key)
 {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid, QLatin1String(file)));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
     return 0;
 }
 
-} // namespace
-
-double ResidentMemory::withWebEngineMb(qint64 pid)
+// Process `pid` and the web engine's processes below it.
+QStringList withWebEngine(qint64 pid)
 {
     QHash<QString, QStringList> children;
     QHash<QString, QString> names;
@@ -38,14 +38,34 @@ double ResidentMemory::withWebEngineMb(qint64 pid)
         children[QString::fromLatin1(stat.mid(close + 2).split(' ').value(1))] << entry;
     }
     const QString root = QString::number(pid);
-    qint64 kb = residentKb(root);
+    QStringList all{root};
     QStringList todo = children.value(root);
     while (!todo.isEmpty()) {
         const QString child = todo.takeFirst();
         if (!names.value(child).startsWith(QLatin1String("QtWebEngine")))
             continue;
-        kb += residentKb(child);
+        all << child;
         todo << children.value(child);
     }
+    return all;
+}
+
+double sumMb(qint64 pid, const char *file, const QByteArray &key)
+{
+    qint64 kb = 0;
+    for (const QString &p : withWebEngine(pid))
+        kb += procKb(p, file, key);
     return kb / 1024.0;
+}
+
+} // namespace
+
+double ResidentMemory::withWebEngineMb(qint64 pid)
+{
+    return sumMb(pid, "status", QByteArrayLiteral("VmRSS:"));
+}
+
+double ResidentMemory::withWebEngineProportionalMb(qint64 pid)
+{
+    return sumMb(pid, "smaps_rollup", QByteArrayLiteral("Pss:"));
 }
