@@ -427,7 +427,9 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     // The screen goes from the event loop once its close is handled.
     QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1 && !s; }, 30000));
     cover.then = nullptr;
-    QVERIFY(!s);
+    // The host removes the screen at once and deletes it once the event loop is back.
+    QVERIFY(!s || !s->parentObject());
+    QVERIFY(SceneInput::waitFor([&] { return s.isNull(); }));
     QVERIFY(!view || view->isDisposed());
     // The save in flight lands; nothing after it, nothing more sent.
     const int sent = run.proxy.requests().size();
