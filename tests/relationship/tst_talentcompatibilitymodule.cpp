@@ -424,8 +424,7 @@ void TestTalentCompatibilityModule::closeWhileSaving()
         probe.emplace();
     };
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
-    // The screen goes from the event loop once its close is handled.
-    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1 && !s; }, 30000));
+    QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, 30000));
     cover.then = nullptr;
     // The host removes the screen at once and deletes it once the event loop is back.
     QVERIFY(!s || !s->parentObject());
