@@ -426,7 +426,9 @@ void TestTalentCompatibilityModule::closeWhileSaving()
     QVERIFY(SceneInput::tap(run.stage.get(), path("btn_getreport")));
     QVERIFY(SceneInput::waitFor([&] { return run.host.closes == 1; }, 30000));
     cover.then = nullptr;
-    QVERIFY(!s);
+    // The host removes the screen at once and deletes it once the event loop is back.
+    QVERIFY(!s || !s->parentObject());
+    QVERIFY(SceneInput::waitFor([&] { return s.isNull(); }));
     QVERIFY(!view || view->isDisposed());
     // The save in flight lands; nothing after it, nothing more sent.
     const int sent = run.proxy.requests().size();
