@@ -78,7 +78,8 @@ struct ColorChartRun
         if (!SceneInput::waitFor(arrived, 5000))
             return false;
         DisplayObject *row = list->rows().at(kRow);
-        // Dragged slowly and held before the release, so the list does not coast on.
+        // Dragged, then held for two frames before the release: the frame after the last move
+        // has passed and the one after it saw no motion, so the list keeps no speed to coast on.
         for (int i = 0; i < 16 && !ScenePath::isVisible(row, stage()); ++i) {
             const qreal h = stage()->height();
             const QPointF from(stage()->width() / 2, h / 2);
@@ -90,9 +91,11 @@ struct ColorChartRun
                 SceneInput::spin(17);
                 QTest::mouseMove(vp, (from + QPointF(0, dy * k / 10)).toPoint());
             }
-            SceneInput::spin(300);
+            if (!SceneInput::waitFrames(stage(), 2))
+                return false;
             QTest::mouseRelease(vp, Qt::LeftButton, {}, (from + QPointF(0, dy)).toPoint());
-            SceneInput::waitFor([&] { return list->state() == ReadingsInterface::State::AtRest; }, 5000);
+            if (!SceneInput::waitFor([&] { return list->state() == ReadingsInterface::State::AtRest; }))
+                return false;
         }
         if (!ScenePath::isVisible(row, stage())) {
             const QPointF c = ScenePath::centre(row);

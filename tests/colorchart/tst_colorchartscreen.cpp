@@ -4,6 +4,7 @@
 // read back, the header above a chart panned up, the information button, the close contract
 // (also before the diamond's table has arrived). Whole-chart pictures go to gallery/colorchart/.
 #include "AnalyticsClient.h"
+#include "AnimationClock.h"
 #include "ColorChartRun.h"
 #include "PhpUtility.h"
 
@@ -236,10 +237,21 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
 
     // Double-click: to 1.2 in half a second, the chart point under the pointer kept there
     // (850 canvas units across), the height still centred: 1.2 x 1300 fits below the header.
-    // Just after the double-click the zoom is under way, not done.
-    SceneInput::doubleTapAt(stage, QPointF(540, 960));
-    QVERIFY(Tween::isTweening(holder, "zoom"));
-    QVERIFY(holder->scale() >= fit.scale && holder->scale() < 1.2);
+    // On a clock of the test's, the zoom is under way half-way through its time and done at its
+    // end, never sooner.
+    {
+        AnimationClock clock;
+        SceneInput::doubleTapAt(stage, QPointF(540, 960));
+        QVERIFY(AnimationClock::waitUntilRunning(holder));
+        QCOMPARE(holder->scale(), fit.scale);
+        clock.advance(ColorChartModule::kZoomMs / 2);
+        QVERIFY(Tween::isTweening(holder, "zoom"));
+        QVERIFY(holder->scale() > fit.scale && holder->scale() < 1.2);
+        clock.advance(ColorChartModule::kZoomMs / 2 - 1);
+        QVERIFY(Tween::isTweening(holder, "zoom"));
+        clock.advance(1);
+        QVERIFY(!Tween::isTweening(holder, "zoom"));
+    }
     QVERIFY(ColorChartRun::waitRest(chart));
     QCOMPARE(holder->scale(), 1.2);
     const qreal hh = headerHeightAt(1080);
@@ -285,10 +297,16 @@ void ColorChartScreenTest::panAndZoomOnAPhone()
 
     // A resize while zooming: the zoom stops, the chart fits the new stage, centred; the
     // information button follows.
-    SceneInput::doubleTapAt(stage, QPointF(540, 960));
-    QVERIFY(Tween::isTweening(holder, "zoom"));
-    QVERIFY(run.resize(1280, 800));
-    QVERIFY(!Tween::isTweening(holder, "zoom"));
+    {
+        AnimationClock clock;
+        SceneInput::doubleTapAt(stage, QPointF(540, 960));
+        QVERIFY(AnimationClock::waitUntilRunning(holder));
+        clock.advance(ColorChartModule::kZoomMs / 5);
+        QVERIFY(Tween::isTweening(holder, "zoom"));
+        QVERIFY(holder->scale() > fit.scale && holder->scale() < 1.2);
+        QVERIFY(run.resize(1280, 800));
+        QVERIFY(!Tween::isTweening(holder, "zoom"));
+    }
     QVERIFY(ColorChartRun::waitRest(chart));
     const Fit desk = fitOn(1280, 800, chart->canvasSize());
     QCOMPARE(chart->fitScale(), desk.scale);

@@ -287,22 +287,31 @@ private slots:
         ReservedPort down;
         QVERIFY(down.port() > 0);
         useBase(QStringLiteral("http://127.0.0.1:%1/admin/").arg(down.port()));
+        Caller c;
         // Every failed attempt is told to all; the first answer after them once, before the
         // completion; a later answer without a failure before it, not.
         QStringList heard;
         QObject ear;
-        PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, &ear, [&](Event &) { heard << "failed"; });
+        ServiceProcess late;
+        bool started = false;
+        int callsBeforeStart = -1;
+        // The service comes up from within the handler of the second failed attempt; the start
+        // blocks until the service listens, so the next attempt reaches it however long that takes.
+        PhpUtility::addEventListener(PhpUtilityEvent::ATTEMPT_FAILED, &ear, [&](Event &) {
+            heard << "failed";
+            if (heard.count("failed") != 2)
+                return;
+            callsBeforeStart = c.calls;
+            down.release();
+            started = late.start(down.port(), QStringLiteral(CORVANE_TEST_CONTENT));
+        });
         PhpUtility::addEventListener(PhpUtilityEvent::ANSWERED_AGAIN, &ear, [&](Event &) { heard << "answered"; });
-        Caller c;
         c.then = [&] { heard << "reply"; };
         c.listen();
         PhpUtility::GetPages();
-        QTRY_VERIFY_WITH_TIMEOUT(countLines("Error caught: ") >= 2, 10000);
-        QCOMPARE(c.calls, 0);
-        down.release();
-        ServiceProcess late;
-        QVERIFY(late.start(down.port(), QStringLiteral(CORVANE_TEST_CONTENT)));
         QTRY_COMPARE_WITH_TIMEOUT(c.calls, 1, 15000);
+        QVERIFY2(started, late.output().constData());
+        QCOMPARE(callsBeforeStart, 0);
         QCOMPARE(c.titles, QStringList({"About Corvane"}));
         QCOMPARE(PhpUtility::pendingRequests(), 0);
         QVERIFY(countLines("Error caught: ConnectionRefusedError") >= 2);

@@ -54,7 +54,10 @@ struct PagesScene
         back->setMouseEnabled(false);
         stage->addRoot(root);
         stage->show();
-        SceneInput::waitFor([&] { return stage->stageWidth() == w && stage->stageHeight() == h; }, 3000);
+        // The stage takes its size from the window's resize, which comes from the event loop;
+        // a case cannot go on at another size, so one that never comes fails it.
+        if (!SceneInput::waitFor([&] { return stage->stageWidth() == w && stage->stageHeight() == h; }))
+            QTest::qFail(qPrintable(QStringLiteral("the stage never took the size %1x%2").arg(w).arg(h)), __FILE__, __LINE__);
         GlobalVarContainer::ScreenW = w;
         GlobalVarContainer::ScreenH = h;
         GlobalVarContainer::LARGE_SCREEN = h > 1800;

@@ -8,6 +8,8 @@
 #include "TextField.h"
 #include "Tween.h"
 
+#include <functional>
+
 class TestReadings : public QObject
 {
     Q_OBJECT
@@ -29,28 +31,44 @@ class TestReadings : public QObject
     ReadingsSlider *slider() const { return tab->slider(); }
     bool carouselShown() const { return slider()->isOnStage(); }
 
-    // A press at a stage point, `steps` moves of (0, dy) each one stage frame after the other,
-    // then a release right after the frame that saw the last move: the list's per-frame drag
-    // sees every move, however slow the machine.
+    // Runs one step in each of the next stage frames, from within that frame's ENTER_FRAME and
+    // after the listeners the application had on it then: every step sees exactly one frame of
+    // the list's work before it, however slow or loaded the machine. Returns from the frame of
+    // the last step, before any further frame; true once all have run.
+    bool inFrames(const QList<std::function<void()>> &steps)
+    {
+        QEventLoop loop;
+        int next = 0;
+        stage()->addEventListener(Stage::ENTER_FRAME, &loop, [&](Event &) {
+            if (next < steps.size())
+                steps.at(next++)();
+            if (next == steps.size())
+                loop.quit();
+        });
+        QTimer::singleShot(SceneInput::kDefaultWaitMs, &loop, [&loop] { loop.exit(1); });
+        return loop.exec() == 0 && next == steps.size();
+    }
+
+    // A press at a stage point, then `steps` moves of (0, dy / steps) one per stage frame, and
+    // the release in the frame after the last move: the list's per-frame drag sees every move in
+    // a frame of its own, so the speed it keeps is one step per frame.
     bool dragAt(const QPointF &from, qreal dy, int steps = 6)
     {
         QWidget *vp = stage()->viewport();
         QTest::mouseMove(vp, from.toPoint());
         QTest::mousePress(vp, Qt::LeftButton, {}, from.toPoint());
-        for (int i = 1; i <= steps; ++i) {
-            if (!SceneInput::waitFrames(stage(), 1))
-                return false;
-            QTest::mouseMove(vp, (from + QPointF(0, dy * i / steps)).toPoint());
-        }
-        const bool framed = SceneInput::waitFrames(stage(), 1);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, (from + QPointF(0, dy)).toPoint());
-        return framed;
+        QList<std::function<void()>> script;
+        for (int i = 1; i <= steps; ++i)
+            script << [vp, to = (from + QPointF(0, dy * i / steps)).toPoint()] { QTest::mouseMove(vp, to); };
+        script << [vp, to = (from + QPointF(0, dy)).toPoint()] { QTest::mouseRelease(vp, Qt::LeftButton, {}, to); };
+        return inFrames(script);
     }
 
-    // A flick: a drag that leaves the list coasting with the speed of its last frame.
+    // A flick: a drag that leaves the list coasting with the speed of its last frame, one step.
     bool flickAt(const QPointF &from, qreal dy, int steps)
     {
-        return dragAt(from, dy, steps) && tab->state() == ReadingsInterface::State::Coasting && tab->dvy != 0;
+        const bool dragged = dragAt(from, dy, steps);
+        return dragged && tab->state() == ReadingsInterface::State::Coasting && tab->dvy == dy / steps;
     }
 
     QPointF rowCentre(int i) const { return ScenePath::centre(tab->rows().at(i)); }
@@ -122,21 +140,29 @@ private slots:
     {
         openTab();
         QVERIFY(flickAt(rowCentre(2), -300, 3));
-        QVERIFY(SceneInput::waitFrames(stage(), 2)); // two frames into the coast
-        QVERIFY(tab->state() == ReadingsInterface::State::Coasting);
-        // Which row is under the finger now: the one whose box holds the point.
+        QCOMPARE(tab->list()->y(), -300.0);
+        // In the second frame of the coast, after the list's own step: at -300 - 90 - 81, still
+        // coasting, the tap finds the row whose box holds the point then.
         const QPointF point(540, 700);
-        int under = -1;
         const QList<DisplayObject *> rows = tab->rows();
-        SceneInput::tapAt(stage(), point);
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows.at(i)->boundsIn(nullptr).contains(point))
-                under = i;
+        int under = -1;
+        qreal y = 0;
+        bool coasting = false;
+        QVERIFY(inFrames({[] {}, [&] {
+            coasting = tab->state() == ReadingsInterface::State::Coasting;
+            y = tab->list()->y();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i)->boundsIn(nullptr).contains(point))
+                    under = i;
+            // Press and release go in at once: no turn of the event loop lets a frame in between.
+            QTest::mouseClick(stage()->viewport(), Qt::LeftButton, {}, point.toPoint());
+        }}));
+        QVERIFY(coasting);
+        QCOMPARE(y, -471.0);
         QVERIFY(under >= 0);
         QVERIFY(carouselShown());
         QCOMPARE(slider()->CURR_SLIDE, under);
         // The flick stopped where the tap found it.
-        const qreal y = tab->list()->y();
         QVERIFY(SceneInput::waitFor([&] { return tab->state() == ReadingsInterface::State::AtRest; }));
         QCOMPARE(tab->list()->y(), y);
     }

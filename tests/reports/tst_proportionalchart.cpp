@@ -2,6 +2,7 @@
 // service): the measures of the chart, the bars' rectangles after their growth and at once after
 // a resize, a window too short for the chart, the learn-more address, and closing while the
 // bars grow. Pictures of the grown bars at phone and desktop sizes.
+#include "AnimationClock.h"
 #include "ProfileScreenRun.h"
 #include "ProportionalChartModule.h"
 #include "ReadingScreenHost.h"
@@ -138,13 +139,20 @@ void TestProportionalChart::closeWhileGrowing()
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     ReadingScreenHost<ProportionalChartModule> host;
+    // On a clock of the test's, a growth moves only as far as the test moves it: once the first
+    // bar's growth has begun and been moved one frame on, every later bar still waits for its
+    // turn or has barely begun, however long the machine took to get here.
+    AnimationClock clock;
     QPointer<ProportionalChartModule> s = host.open(run.main.get());
     QList<QPointer<DisplayObject>> backs;
     for (const auto &bar : s->barArray)
         backs << bar->findPart("back");
-    // Closed once the first bar has begun to grow: the later ones still wait or grow.
-    QVERIFY(SceneInput::waitFor([&] { return backRect(s, 1).height() > 0; }, 10000, 1));
-    QVERIFY(Tween::isTweening(backs.at(8)));
+    QVERIFY(AnimationClock::waitUntilRunning(backs.at(0)));
+    QCOMPARE(backRect(s, 1).height(), 0.0);
+    clock.advance(16);
+    QVERIFY(backRect(s, 1).height() > 0);
+    for (int n = 2; n <= 9; ++n)
+        QVERIFY(Tween::isTweening(backs.at(n - 1)));
     QVERIFY(SceneInput::tap(run.stage.get(), "Message_Module/btn_close"));
     QCOMPARE(host.closes, 1);
     // Nothing grows on: every tween stopped, and the screen is gone once the loop runs.
