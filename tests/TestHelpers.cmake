@@ -18,16 +18,16 @@ function(corvane_add_test)
 endfunction()
 
 # corvane_add_drive_test(NAME name SCRIPT file.txt [TODAY YYYY-MM-DD] [SIZE WxH] [XVFB]
-#                        [NO_SERVICE] [EXPECT_FAILURE text])
+#                        [NO_SERVICE] [MEMORY] [EXPECT_FAILURE text])
 # Runs a driver script (CORVANE_DRIVE) through the real application, with a fresh local service
 # on a free port, fresh data and storage folders and a private keyring, and fails when the
 # driver fails. The script's shots and dumps land in build/drive/<name>/. TODAY (default
 # 2026-03-04) fixes the application's date, SIZE (default 540x960) its first window size;
 # XVFB runs it on a virtual X display (web views). With EXPECT_FAILURE the test passes only when
 # the run fails with a message containing the text. NO_SERVICE starts no service: its addresses
-# lead to a port where nothing answers.
+# lead to a port where nothing answers. MEMORY prints the memory at the script's marks.
 function(corvane_add_drive_test)
-    cmake_parse_arguments(T "XVFB;NO_SERVICE" "NAME;SCRIPT;TODAY;SIZE;EXPECT_FAILURE" "" ${ARGN})
+    cmake_parse_arguments(T "XVFB;NO_SERVICE;MEMORY" "NAME;SCRIPT;TODAY;SIZE;EXPECT_FAILURE" "" ${ARGN})
     if(NOT T_TODAY)
         set(T_TODAY 2026-03-04)
     endif()
@@ -39,6 +39,9 @@ function(corvane_add_drive_test)
         --out "${CMAKE_BINARY_DIR}/drive/${T_NAME}" --today ${T_TODAY} --size ${T_SIZE})
     if(T_NO_SERVICE)
         list(APPEND run --no-service)
+    endif()
+    if(T_MEMORY)
+        list(APPEND run --memory)
     endif()
     if(DEFINED T_EXPECT_FAILURE)
         list(APPEND run --expect-failure "${T_EXPECT_FAILURE}")

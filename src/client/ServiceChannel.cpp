@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "TransportPolicy.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -94,10 +95,25 @@ void ServiceChannel::attempt()
     }
     // Certificate errors are not ignored: such an attempt fails like any other.
     m_loader = m_manager->post(req, encoded);
+    // The access manager hands the transfer to its network thread from the event loop, and the
+    // next pass of the loop often repaints the screen first (a cover's texts change just before
+    // each request). Started here, the request travels while the interface thread paints.
+    m_starting = true;
+    QCoreApplication::sendPostedEvents(m_loader, QEvent::MetaCall);
+    m_starting = false;
 }
 
 void ServiceChannel::onFinished(QNetworkReply *reply)
 {
+    if (m_starting) {
+        // Finished while being started (refused at once): reported from the event loop, never
+        // inside the call that made the request.
+        QTimer::singleShot(0, this, [this, held = QPointer<QNetworkReply>(reply)] {
+            if (held)
+                onFinished(held);
+        });
+        return;
+    }
     reply->deleteLater();
     if (reply != m_loader)
         return; // an attempt that was given up already

@@ -77,6 +77,8 @@ private:
     int m_attempt = 0;
     // An attempt failed and none has been answered since.
     bool m_failedSinceAnswer = false;
+    // Within the start of an attempt's transfer (see attempt()).
+    bool m_starting = false;
     QPointer<QNetworkReply> m_loader;
     QTimer m_retryTimer;
 };

@@ -17,6 +17,15 @@ ServiceRetryNotice::~ServiceRetryNotice()
     PhpUtility::removeEventListener(PhpUtilityEvent::ANSWERED_AGAIN, this, &ServiceRetryNotice::onAnsweredAgain);
 }
 
+void ServiceRetryNotice::step(const QString &text)
+{
+    if (m_retrying && m_line.text() == RETRYING) {
+        m_own = text;
+        return;
+    }
+    m_line.show(text);
+}
+
 void ServiceRetryNotice::onAttemptFailed(Event &)
 {
     if (m_line.waiting && !m_line.waiting())

@@ -1,8 +1,10 @@
 // Keeps a screen's waiting line truthful while the web-service client posts a request again:
 // from a failed attempt the line says that the service is being retried, and when an attempt is
 // then answered the line shows its own text again. It reacts to the client's ATTEMPT_FAILED and
-// ANSWERED_AGAIN only; a text the screen writes meanwhile (its next step, or its final failure
-// message) is left as it is.
+// ANSWERED_AGAIN only; a text the screen writes itself meanwhile (its final failure message) is
+// left as it is. A screen whose steps go on while a request is retried (pictures made beside
+// its requests) writes those steps through step(): while the service is retried they wait, and
+// the latest is shown once it answers.
 #pragma once
 
 #include "Event.h"
@@ -31,6 +33,10 @@ public:
     // Listens for as long as `owner` lives.
     ServiceRetryNotice(Line line, QObject *owner);
     ~ServiceRetryNotice() override;
+
+    // A step's text for the line: shown now, or, while the line says that the service is being
+    // retried, kept and shown in its place once an attempt is answered.
+    void step(const QString &text);
 
 private:
     void onAttemptFailed(Event &event);

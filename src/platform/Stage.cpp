@@ -14,6 +14,10 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+namespace {
+constexpr qint64 kFrameMs = 16;
+} // namespace
+
 Stage::Stage(QWidget *parent)
     : QGraphicsView(parent)
 {
@@ -27,9 +31,6 @@ Stage::Stage(QWidget *parent)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    // Only what changed is drawn again: a new line of text on a waiting screen costs a small
-    // region, not the whole stage with everything under it.
-    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setBackgroundBrush(Qt::black);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -43,6 +44,40 @@ Stage::Stage(QWidget *parent)
     m_frameClock->setInterval(16);
     m_frameClock->setTimerType(Qt::PreciseTimer);
     connect(m_frameClock, &QTimer::timeout, this, &Stage::onFrame);
+
+    // The view draws what the scene reports as changed, at most once per display frame: what
+    // changes within a frame is drawn together at its end. A waiting screen changes its texts
+    // with every answer of a request chain, and a repaint for each (about a millisecond at
+    // phone sizes) would hold up the next request for something no display shows.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    connect(m_scene, &QGraphicsScene::changed, this, &Stage::onSceneChanged);
+    m_repaintPace = new QTimer(this);
+    m_repaintPace->setSingleShot(true);
+    m_repaintPace->setTimerType(Qt::PreciseTimer);
+    connect(m_repaintPace, &QTimer::timeout, this, &Stage::drawChanges);
+}
+
+void Stage::onSceneChanged(const QList<QRectF> &rects)
+{
+    // Two pixels around each change, as the view itself allows for antialiased edges; no
+    // rectangle at all means the whole scene.
+    if (rects.isEmpty())
+        m_changed += viewport()->rect();
+    for (const QRectF &r : rects)
+        m_changed += mapFromScene(r).boundingRect().adjusted(-2, -2, 2, 2);
+    if (m_changed.isEmpty() || m_repaintPace->isActive())
+        return;
+    if (m_lastRepaint.isValid() && m_lastRepaint.elapsed() < kFrameMs)
+        m_repaintPace->start(int(kFrameMs - m_lastRepaint.elapsed()));
+    else
+        drawChanges();
+}
+
+void Stage::drawChanges()
+{
+    m_lastRepaint.start();
+    viewport()->update(m_changed);
+    m_changed = QRegion();
 }
 
 void Stage::listenerAdded(const QString &type)

@@ -7,8 +7,10 @@
 
 #include "EventDispatcher.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 class DisplayObject;
@@ -75,10 +77,16 @@ private:
     void updateHover(const QPointF &stagePoint, DisplayObject *now);
     void moveDrag();
     void onFrame();
+    // Only what changed is drawn again, at most once per display frame (see Stage.cpp).
+    void onSceneChanged(const QList<QRectF> &rects);
+    void drawChanges();
     void raiseKey(const QString &type, QKeyEvent *event);
 
     QGraphicsScene *m_scene = nullptr;
     QTimer *m_frameClock = nullptr;
+    QTimer *m_repaintPace = nullptr;
+    QElapsedTimer m_lastRepaint;
+    QRegion m_changed; // in viewport pixels, not drawn yet
     QSizeF m_size;
     QList<QPointer<DisplayObject>> m_roots;
     QPointer<DisplayObject> m_pressTarget;

@@ -43,8 +43,13 @@ void WebView::prepareEnvironment()
             if (!present.contains(flag))
                 flags += (flags.isEmpty() ? "" : " ") + flag;
         }
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
+    // The application shows one document at a time (and keeps one warm hidden page): one
+    // renderer process serves them all, so a reading's page starts in the process already
+    // running instead of a new one beside it.
+    if (!flags.contains("--renderer-process-limit"))
+        flags += QByteArray(flags.isEmpty() ? "" : " ") + "--renderer-process-limit=1";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // Without the GPU the engine draws its pages in software; its view then composes them in
     // software too. Composed through OpenGL, the view would turn the whole stage window into an
     // OpenGL surface, and a software OpenGL then redraws all of the window for every change,

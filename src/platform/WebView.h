@@ -40,7 +40,8 @@ public:
     // Call in main() before the QApplication is created: shares OpenGL contexts as the web
     // engine needs and, only when running as root, gives Chromium its no-sandbox (and no-GPU)
     // flags, without which it does not start under root. Without the GPU, the view composes
-    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already).
+    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already). For every
+    // user the engine runs one renderer process for all pages (unless the flags set a limit).
     static void prepareEnvironment();
 
     // Puts the view on the stage: a child widget of `stage` (the stage's viewport), above the

@@ -15,6 +15,7 @@
 #include "ProfileDocument.h"
 #include "ProfileModule.h"
 #include "ReadingScreenFrame.h"
+#include "ServiceRetryNotice.h"
 #include "Stage.h"
 #include "TalentChart.h"
 #include "TalentList.h"
@@ -86,7 +87,8 @@ TalentsModule::TalentsModule(DisplayObject *parent) : Sprite(parent), m_user(Glo
 
     m_cover = LayoutAsset::create(QStringLiteral("LoadingCover"));
     m_cover->setObjectName(QStringLiteral("cover"));
-    ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t); });
+    m_retryNotice = ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); },
+                                                      [this](const QString &t) { SetDetail(t); });
     SetDetail(QStringLiteral("Setting Up the Charts"));
     SetProgress(NOTE);
 
@@ -304,7 +306,8 @@ void TalentsModule::DrawGroup()
 
 void TalentsModule::ShowGroup(int g)
 {
-    SetDetail(QStringLiteral("Creating Chart: ") + GroupNames().value(g - 1));
+    // A picture may be saved while a text request is retried: the retry line then stays.
+    m_retryNotice->step(QStringLiteral("Creating Chart: ") + GroupNames().value(g - 1));
     SetProgress(QString::number(g) + QLatin1Char('/') + TotalSteps);
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 class Btn_CloseModule;
+class ServiceRetryNotice;
 class Event;
 class TextField;
 class User;
@@ -104,6 +105,8 @@ private:
     std::shared_ptr<User> m_user;
     QPointer<Btn_CloseModule> m_btnClose;
     QPointer<Sprite> m_cover;
+    // Says on the cover that the service is being retried; a child of the screen.
+    ServiceRetryNotice *m_retryNotice = nullptr;
     QPointer<WebView> m_htmlLoader;
     QPointer<Sprite> m_offscreen;
     QPointer<Sprite> m_proportional;

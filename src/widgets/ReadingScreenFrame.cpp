@@ -205,14 +205,14 @@ void ReadingScreenFrame::SetCoverProgress(Sprite *cover, const DisplayObject *he
     }
 }
 
-void ReadingScreenFrame::NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
+ServiceRetryNotice *ReadingScreenFrame::NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
                                        std::function<void(const QString &)> setDetail)
 {
     auto shown = [cover = std::move(cover)] {
         const TextField *detail = Text(cover(), QStringLiteral("detail_txt"));
         return detail ? detail->text() : QString();
     };
-    new ServiceRetryNotice({std::move(shown), std::move(setDetail)}, screen);
+    return new ServiceRetryNotice({std::move(shown), std::move(setDetail)}, screen);
 }
 
 void ReadingScreenFrame::FadeOutCover(Sprite *owner, Sprite *cover)

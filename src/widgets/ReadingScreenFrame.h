@@ -11,6 +11,7 @@
 class Btn_CloseModule;
 class QObject;
 class DisplayObject;
+class ServiceRetryNotice;
 class Sprite;
 class TextField;
 class WebView;
@@ -74,7 +75,8 @@ public:
     // there is none) says that the service is being tried again while the client posts a
     // request again, and shows its own text again once an attempt is answered
     // (ServiceRetryNotice). `setDetail` is the screen's own way to write that line, as plain text.
-    static void NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
+    // The notice lives as long as the screen; steps made beside a request go through its step().
+    static ServiceRetryNotice *NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
                               std::function<void(const QString &)> setDetail);
     // Fades the cover out over one second (strong ease-out), then removes it from `owner` and
     // deletes it; nothing for a null cover.

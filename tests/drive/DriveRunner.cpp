@@ -3,17 +3,24 @@
 // every service address at that service, and runs the application with CORVANE_DRIVE. Its
 // status is the application's, or, with --expect-failure TEXT, success only when the run
 // failed with a message containing TEXT (for checks of the driver's own error reports).
-// With --no-service the addresses point at a free port where nothing answers.
+// With --no-service the addresses point at a free port where nothing answers. With --memory,
+// each shot the script takes as memory_before.png, memory_open.png or memory_closed.png is a
+// mark: the resident memory of the application and its web engine's processes is read as the
+// shot appears (the script holds still after it) and the figures are printed at the end.
 //
 //   corvane-drive --app PATH --script FILE --out DIR [--today YYYY-MM-DD] [--size WxH]
-//                 [--expect-failure TEXT] [--no-service]
-#include "ServiceProcess.h"
+//                 [--expect-failure TEXT] [--no-service] [--memory]
 #include "ReservedPort.h"
+#include "ResidentMemory.h"
+#include "ServiceProcess.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -39,7 +46,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("The first window size."), QStringLiteral("WxH"));
     const QCommandLineOption failOption(QStringLiteral("expect-failure"), QStringLiteral("The run must fail with this text."), QStringLiteral("text"));
     const QCommandLineOption downOption(QStringLiteral("no-service"), QStringLiteral("Start no service."));
-    parser.addOptions({appOption, scriptOption, outOption, todayOption, sizeOption, failOption, downOption});
+    const QCommandLineOption memoryOption(QStringLiteral("memory"), QStringLiteral("Read the memory at the script's marks."));
+    parser.addOptions({appOption, scriptOption, outOption, todayOption, sizeOption, failOption, downOption, memoryOption});
     parser.process(app);
     if (!parser.isSet(appOption) || !parser.isSet(scriptOption) || !parser.isSet(outOption))
         return stop(QStringLiteral("--app, --script and --out are needed"));
@@ -73,6 +81,10 @@ int main(int argc, char *argv[])
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    const QStringList marks{QStringLiteral("before"), QStringLiteral("open"), QStringLiteral("closed")};
+    // Marks of an earlier run in the same folder are not this run's.
+    for (const QString &mark : marks)
+        QFile::remove(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark)));
     QProcess corvane;
     corvane.setProcessEnvironment(env);
     corvane.setWorkingDirectory(out);
@@ -81,10 +93,21 @@ int main(int argc, char *argv[])
     if (!corvane.waitForStarted(10000))
         return stop(QStringLiteral("cannot start the application: ") + corvane.errorString());
     QByteArray output;
+    QMap<QString, double> memory, shared; // mark -> MB resident, MB proportional
+    auto readMarks = [&] {
+        for (const QString &mark : marks) {
+            if (memory.contains(mark) || !QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark))))
+                continue;
+            memory.insert(mark, ResidentMemory::withWebEngineMb(corvane.processId()));
+            shared.insert(mark, ResidentMemory::withWebEngineProportionalMb(corvane.processId()));
+        }
+    };
     constexpr int kRunLimitMs = 240000;
     QDeadlineTimer limit(kRunLimitMs);
     while (corvane.state() != QProcess::NotRunning && !limit.hasExpired()) {
-        corvane.waitForReadyRead(200);
+        corvane.waitForReadyRead(parser.isSet(memoryOption) ? 50 : 200);
+        if (parser.isSet(memoryOption))
+            readMarks();
         const QByteArray chunk = corvane.readAll();
         std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
         std::fflush(stdout);
@@ -102,6 +125,16 @@ int main(int argc, char *argv[])
     const int status = normal ? corvane.exitCode() : 1;
     if (!normal)
         std::fprintf(stderr, "corvane-drive: the application crashed\n");
+
+    if (parser.isSet(memoryOption)) {
+        std::printf("memory before opening %.0f MB\n", memory.value(QStringLiteral("before"), -1));
+        std::printf("%s (application and web engine): memory open %.0f MB, closed %.0f MB\n",
+                    qPrintable(QFileInfo(parser.value(scriptOption)).baseName()), memory.value(QStringLiteral("open"), -1),
+                    memory.value(QStringLiteral("closed"), -1));
+        std::printf("  shared pages counted once: before %.0f MB, open %.0f MB, closed %.0f MB\n",
+                    shared.value(QStringLiteral("before"), -1), shared.value(QStringLiteral("open"), -1),
+                    shared.value(QStringLiteral("closed"), -1));
+    }
 
     if (parser.isSet(failOption)) {
         const QString wanted = parser.value(failOption);

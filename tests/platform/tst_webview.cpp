@@ -149,6 +149,7 @@ void TestWebView::prepareEnvironmentOnlyUnderRoot()
     // main() ran it before the application was created.
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
+    QVERIFY(flags.contains("--renderer-process-limit=1"));
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     // Pages drawn without the GPU are composed in software as well.
     if (flags.contains("--disable-gpu"))

@@ -1,8 +1,9 @@
 // The talent profile screen in a real scene with its web view, against the real service behind
 // a recording relay: the first build (one request at a time, the cover after each completion,
 // the nineteen pictures, texts 53 to 63 with their groups' levels, the cached document), the
-// cached reopening without requests, the service gone mid-build, and an empty talent list; a
-// timed run that prints its figures.
+// cached reopening without requests, the service gone mid-build, the retry line kept while
+// charts are saved beside a retried request, and an empty talent list; a timed run that prints
+// its figures.
 // Pictures of the cover, the document and the nineteen charts under gallery/talents/.
 #include "BuildTimeline.h"
 #include "CoverRecorder.h"
@@ -72,6 +73,7 @@ private slots:
     void timedBuilds();
     void serviceGoneMidBuild();
     void coverSaysWhileTheServiceIsRetried();
+    void retryLineStaysWhileChartsAreSaved();
     void emptyTalentList();
     void chaptersMissingShownFromMemory();
 };
@@ -321,6 +323,60 @@ void TestTalentsModule::coverSaysWhileTheServiceIsRetried()
     const QString why = retriedThenAnswered(
         run.proxy, [&run](const char *part) { return run.talentCover(part); }, [&run] { run.openTalents(); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
+    run.finish();
+}
+
+void TestTalentsModule::retryLineStaysWhileChartsAreSaved()
+{
+    Run run;
+    QVERIFY2(run.start(1280, 800), run.service.output().constData());
+    ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
+    CoverRecorder cover([&run](const char *part) { return run.talentCover(part); });
+    // From the talent list's answer on the relay refuses: the first text request fails while
+    // the charts are being saved, and is answered again once a chart was saved meanwhile.
+    QObject hook;
+    PhpUtility::addEventListener(PhpUtilityEvent::PXML_LOADED, &hook, [&](Event &) {
+        if (cover.count(QStringLiteral("failed")) == 0)
+            run.proxy.setRefusing(true);
+    });
+    cover.then = [&](const QString &what) {
+        if (what == QLatin1String("save") && cover.count(QStringLiteral("failed")) > 0)
+            run.proxy.setRefusing(false);
+    };
+    TalentsModule *s = run.openTalents();
+    QVERIFY2(SceneInput::waitFor([&] { return s->cover() == nullptr; }, kBuildTimeout),
+             qPrintable(run.talentCover("detail_txt") + " / " + run.talentCover("prog_txt")));
+    QVERIFY(s->documentKept());
+
+    // Between the failed attempt and the answer, every saved chart leaves the retry line; the
+    // answer brings back the step the screen is on (the chart named last), with its count.
+    bool retrying = false;
+    int savedWhileRetried = 0;
+    QString lastStep, lastCount;
+    CoverRecorder::Moment atAnswer;
+    for (const CoverRecorder::Moment &m : cover.moments) {
+        if (m.what == QLatin1String("failed"))
+            retrying = true;
+        if (m.what == QLatin1String("answered") && retrying) {
+            atAnswer = m;
+            break;
+        }
+        if (m.what != QLatin1String("save"))
+            continue;
+        const int g = m.progress.section('/', 0, 0).toInt();
+        if (m.progress.endsWith(QLatin1String("/18")) && g >= 1) {
+            lastStep = "Creating Chart: " + TalentsModule::GroupNames().at(g - 1);
+            lastCount = m.progress;
+        }
+        if (retrying) {
+            ++savedWhileRetried;
+            QCOMPARE(m.detail, ServiceRetryNotice::RETRYING);
+        }
+    }
+    QVERIFY(savedWhileRetried > 0);
+    QCOMPARE(atAnswer.what, QStringLiteral("answered"));
+    QCOMPARE(atAnswer.detail, lastStep);
+    QCOMPARE(atAnswer.progress, lastCount);
     run.finish();
 }
 

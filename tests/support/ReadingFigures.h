@@ -12,18 +12,16 @@
 #include "PicturePool.h"
 #include "RawHttp.h"
 #include "RecordingProxy.h"
+#include "ResidentMemory.h"
 #include "ServiceProcess.h"
 #include "WebView.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
-#include <QHash>
 #include <QSet>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -40,40 +38,7 @@ namespace ReadingFigures {
 // Resident memory in MB of this process and of the web engine's processes under it.
 inline double residentMb()
 {
-    auto rssKb = [](const QString &pid) -> qint64 {
-        QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        return 0;
-    };
-    QHash<QString, QStringList> children;
-    QHash<QString, QString> names;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid.isEmpty() || !pid.at(0).isDigit())
-            continue;
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = f.readAll();
-        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        names.insert(pid, QString::fromLatin1(stat.mid(open + 1, close - open - 1)));
-        children[QString::fromLatin1(stat.mid(close + 2).split(' ').value(1))] << pid;
-    }
-    qint64 kb = rssKb(QStringLiteral("self"));
-    QStringList todo = children.value(QString::number(getpid()));
-    while (!todo.isEmpty()) {
-        const QString pid = todo.takeFirst();
-        if (!names.value(pid).startsWith(QLatin1String("QtWebEngine")))
-            continue;
-        kb += rssKb(pid);
-        todo << children.value(pid);
-    }
-    return kb / 1024.0;
+    return ResidentMemory::withWebEngineMb(getpid());
 }
 
 // Runs the event loop, waiting for events, until `done` (checked after every batch) or
