@@ -5,7 +5,9 @@
 // checked: every named part inside the stage, no two buttons overlapping.
 #include "EntryRun.h"
 #include "EULA.h"
+#include "MouseEvent.h"
 #include "PhpUtility.h"
+#include "ScenePath.h"
 #include "WelcomeScreen.h"
 
 #include <QDir>
@@ -87,7 +89,11 @@ private slots:
         enter(run, pass, QStringLiteral("wrongpass"));
         // The password shown in clear while the login is out (buttons dimmed).
         QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_pass")));
-        QVERIFY(run.tap(QStringLiteral("Welcome_Screen/btn_login")));
+        // Clicked without a turn of the event loop, so that the answer cannot come before the
+        // waiting message is read.
+        DisplayObject *login = ScenePath::find(run.stage.get(), QStringLiteral("Welcome_Screen/btn_login"));
+        QVERIFY(login);
+        login->dispatchEvent(MouseEvent(MouseEvent::CLICK));
         QCOMPARE(run.textAt(QStringLiteral("Welcome_Screen/desc_txt")), WelcomeScreen::ATTEMPTING_LOGIN.text);
         shot(run, QStringLiteral("welcome_attempting_login"));
         message(run, WelcomeScreen::LOGIN_REFUSED.text);
@@ -115,7 +121,11 @@ private slots:
         message(run, WelcomeScreen::RESET_BAD_EMAIL.text);
         shot(run, QStringLiteral("reset_bad_email"));
         enter(run, QStringLiteral("RetrievePassword_Popup/email_txt"), QStringLiteral("stranger@example.com"));
-        QVERIFY(run.tap(QStringLiteral("RetrievePassword_Popup/btn_submit")));
+        // Clicked without a turn of the event loop: the refused attempt, and the retry line it
+        // brings, cannot be heard before the sending message is read.
+        DisplayObject *submit = ScenePath::find(run.stage.get(), QStringLiteral("RetrievePassword_Popup/btn_submit"));
+        QVERIFY(submit);
+        submit->dispatchEvent(MouseEvent(MouseEvent::CLICK));
         QCOMPARE(run.textAt(QStringLiteral("RetrievePassword_Popup/mssg_txt")), WelcomeScreen::RESET_SENDING.text);
         shot(run, QStringLiteral("reset_sending"));
         message(run, WelcomeScreen::RESET_FAILED.text);
