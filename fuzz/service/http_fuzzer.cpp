@@ -16,6 +16,8 @@
 
 #include <sodium.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -81,9 +83,20 @@ public:
     {
         tcp::socket client(*m_loop);
         boost::system::error_code ec;
-        client.connect(m_acceptor->local_endpoint(), ec);
+        // Each input from the next of 250 loopback addresses, its port chosen at connect time:
+        // the ports of one address, shared with whatever else runs on the machine, would run
+        // out over tens of thousands of inputs. Every per-address limit is off, so the address
+        // changes nothing the service does.
+        client.open(tcp::v4(), ec);
+        const int noPortAtBind = 1;
+        if (!ec)
+            setsockopt(client.native_handle(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &noPortAtBind, sizeof noPortAtBind);
+        if (!ec)
+            client.bind(tcp::endpoint(boost::asio::ip::address_v4((127u << 24) | (2 + m_inputs++ % 250)), 0), ec);
+        if (!ec)
+            client.connect(m_acceptor->local_endpoint(), ec);
         if (ec)
-            stop("cannot connect");
+            stop(("cannot connect: " + ec.message()).c_str());
         m_front->admit(m_acceptor->accept());
         // The service may close before it read everything: the rest is simply not sent.
         bool written = false;
@@ -132,6 +145,7 @@ private:
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_work;
     tcp::acceptor *m_acceptor = nullptr;
     std::array<char, 65536> m_answer;
+    unsigned m_inputs = 0;
 };
 
 } // namespace
