@@ -6,7 +6,6 @@
 #include "RawHttp.h"
 #include "ServiceProcess.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -85,25 +84,23 @@ public:
 
     bool sent() const { return m_sent; }
 
-    // Waits until at least `count` are answered, for 10 s at most; returns how many are.
+    // Waits until at least `count` are answered (the sockets' bytes come in through the event
+    // loop), for 10 s at most; returns how many are.
     int waitForAnswers(int count)
     {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            int answered = 0;
+        auto answered = [this] {
+            int n = 0;
             for (size_t i = 0; i < m_sockets.size(); ++i) {
                 if (m_answers[i].status == 0) {
-                    m_sockets[i]->waitForReadyRead(0);
                     m_data[i] += m_sockets[i]->readAll();
                     RawHttp::parse(m_data[i], m_answers[i]);
                 }
-                answered += m_answers[i].status != 0;
+                n += m_answers[i].status != 0;
             }
-            if (answered >= count || clock.elapsed() > 10000)
-                return answered;
-            QTest::qWait(5);
-        }
+            return n;
+        };
+        QTest::qWaitFor([&] { return answered() >= count; }, 10000);
+        return answered();
     }
 
     // In the order sent; status 0 for those not answered yet.
