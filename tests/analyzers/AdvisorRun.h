@@ -4,10 +4,13 @@
 // closed as the main interface does it, and what the relay saw, by script and ui.
 #pragma once
 
+#include "CoverRecorder.h"
+#include "MouseEvent.h"
 #include "ProfileScreenRun.h"
 #include "ReadingScreenHost.h"
 
 #include "PhpUtilityEvent.h"
+#include "Tween.h"
 
 #include <QSignalSpy>
 
@@ -39,6 +42,33 @@ struct AdvisorRun : ProfileScreenRun
     }
 
     Screen *open() { return host.open(main.get()); }
+
+    // What closeWithinFade saw at the close: the web view and the fading cover.
+    struct MidFade
+    {
+        QPointer<WebView> view;
+        QPointer<Sprite> fading;
+    };
+    // Taps the earlier reading `name` and presses the close button within the reply whose
+    // handler starts the cover's fade, with no turn of the event loop between; false when that
+    // moment does not come within `waitMs`.
+    bool closeWithinFade(const QString &name, MidFade &seen, int waitMs)
+    {
+        QPointer<Screen> s = host.screen;
+        CoverRecorder replies([](const char *) { return QString(); });
+        bool closed = false;
+        replies.then = [&](const QString &) {
+            if (closed || !s || !s->htmlLoader() || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
+                return;
+            closed = true;
+            seen.view = s->htmlLoader();
+            seen.fading = s->cover();
+            ScenePath::find(stage.get(), path(QStringLiteral("btn_close")))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        };
+        const bool ok = SceneInput::tapText(stage.get(), name) && SceneInput::waitFor([&] { return closed; }, waitMs);
+        replies.then = nullptr;
+        return ok;
+    }
     Screen *screenNow() const { return host.screen; }
 
     QList<RecordingProxy::Request> posts(const QString &script, const QString &ui) const

@@ -193,21 +193,10 @@ void TestAncestral::closeMidChainAndMidFade()
     // the web view is disposed of and stays so.
     s = run.open();
     QVERIFY(run.waitList());
-    CoverRecorder replies([](const char *) { return QString(); });
-    QPointer<WebView> view;
-    QPointer<Sprite> fading;
-    bool closedMidFade = false;
-    replies.then = [&](const QString &) {
-        if (closedMidFade || !s || !s->htmlLoader() || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
-            return;
-        closedMidFade = true;
-        view = s->htmlLoader();
-        fading = s->cover();
-        ScenePath::find(run.stage.get(), run.path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
-    };
-    QVERIFY(SceneInput::tapText(run.stage.get(), "Kennedy"));
-    QVERIFY(SceneInput::waitFor([&] { return closedMidFade; }, kWait));
-    replies.then = nullptr;
+    Run::MidFade seen;
+    QVERIFY(run.closeWithinFade(QStringLiteral("Kennedy"), seen, kWait));
+    QPointer<WebView> view = seen.view;
+    QPointer<Sprite> fading = seen.fading;
     QVERIFY(!fading || !Tween::isTweening(fading));
     QTRY_VERIFY(!s);
     QVERIFY(!view || view->isDisposed());

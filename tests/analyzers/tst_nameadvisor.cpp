@@ -395,21 +395,10 @@ void TestNameAdvisor::closeDuringFade()
     QVERIFY(run.waitList());
     // The reply's handler starts loading the document and fading the cover; the close comes
     // within that reply's delivery, just after it.
-    CoverRecorder replies([](const char *) { return QString(); });
-    QPointer<WebView> view;
-    QPointer<Sprite> fading;
-    bool closedMidFade = false;
-    replies.then = [&](const QString &) {
-        if (closedMidFade || !s || !s->htmlLoader() || !s->cover() || !Tween::isTweening(s->cover(), "alpha"))
-            return;
-        closedMidFade = true;
-        view = s->htmlLoader();
-        fading = s->cover();
-        ScenePath::find(run.stage.get(), run.path("btn_close"))->dispatchEvent(MouseEvent(MouseEvent::CLICK));
-    };
-    QVERIFY(SceneInput::tapText(run.stage.get(), "Sam"));
-    QVERIFY(SceneInput::waitFor([&] { return closedMidFade; }, kWait));
-    replies.then = nullptr;
+    PeopleRun::MidFade seen;
+    QVERIFY(run.closeWithinFade(QStringLiteral("Sam"), seen, kWait));
+    QPointer<WebView> view = seen.view;
+    QPointer<Sprite> fading = seen.fading;
     QCOMPARE(run.host.closes, 1);
     // The fade is stopped, so its end never reaches the disposed view.
     QVERIFY(!fading || !Tween::isTweening(fading));
