@@ -93,11 +93,21 @@ public:
             setsockopt(client.native_handle(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &noPortAtBind, sizeof noPortAtBind);
         if (!ec)
             client.bind(tcp::endpoint(boost::asio::ip::address_v4((127u << 24) | (2 + m_inputs++ % 250)), 0), ec);
-        if (!ec)
-            client.connect(m_acceptor->local_endpoint(), ec);
         if (ec)
-            stop(("cannot connect: " + ec.message()).c_str());
-        m_front->admit(m_acceptor->accept());
+            stop(("cannot open the client's socket: " + ec.message()).c_str());
+        // Connected and accepted through the loop, never by a blocking call: libFuzzer's timer
+        // signal can cut a blocking connect short (EINTR), which the loop's waits ride out.
+        std::optional<boost::system::error_code> connected, accepted;
+        tcp::socket served(*m_loop);
+        m_acceptor->async_accept(served, [&](boost::system::error_code e) { accepted = e; });
+        client.async_connect(m_acceptor->local_endpoint(), [&](boost::system::error_code e) { connected = e; });
+        while (!connected || !accepted) {
+            if (m_loop->run_one_for(std::chrono::seconds(15)) == 0)
+                stop("the connection was not made");
+        }
+        if (*connected || *accepted)
+            stop(("cannot connect: " + (*connected ? *connected : *accepted).message()).c_str());
+        m_front->admit(std::move(served));
         // The service may close before it read everything: the rest is simply not sent.
         bool written = false;
         boost::asio::async_write(client, boost::asio::buffer(data, size), [&](boost::system::error_code, size_t) {
