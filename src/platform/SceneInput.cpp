@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kTickExit = 0x5c7e; // our own timer ended the spin, not the application
 
-// A window that is not active gives its scene no keyboard focus: make the stage active as a
-// person does by touching it.
-void activate(Stage *stage)
-{
-    if (!stage->isVisible() || stage->isActiveWindow())
-        return;
-    stage->activateWindow();
-    SceneInput::waitFor([stage] { return stage->isActiveWindow(); }, 1000);
-}
-
 void mouse(Stage *stage, QEvent::Type type, const QPointF &stagePoint, Qt::MouseButton button,
            Qt::MouseButtons buttons)
 {
@@ -58,7 +48,7 @@ void moveTo(Stage *stage, const QPointF &p, Qt::MouseButtons buttons)
 
 void keyClick(Stage *stage, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    activate(stage);
+    SceneInput::activate(stage);
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(stage, &down);
     QCoreApplication::processEvents();
@@ -216,6 +206,15 @@ QStringList SceneInput::keyNames()
 {
     return {QStringLiteral("Enter"), QStringLiteral("Tab"), QStringLiteral("Escape"),
             QStringLiteral("Back"), QStringLiteral("Backspace"), QStringLiteral("SelectAll")};
+}
+
+bool SceneInput::activate(Stage *stage)
+{
+    // A window that is not active gives its scene no keyboard focus.
+    if (!stage->isVisible() || stage->isActiveWindow())
+        return stage->isActiveWindow();
+    stage->activateWindow();
+    return waitFor([stage] { return stage->isActiveWindow(); }, 1000);
 }
 
 bool SceneInput::spin(int ms)
