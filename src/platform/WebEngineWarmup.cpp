@@ -1,10 +1,13 @@
 #include "WebEngineWarmup.h"
 
+#include "AppPaths.h"
 #include "DebugLog.h"
 #include "LayoutWarmup.h"
 #include "WebView.h"
 
-#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -33,29 +36,47 @@ WarmupState &state()
 }
 
 // A small document made as the readings' are: headings, styled and plain text, a rule and a
-// JPEG picture, so that showing it goes through what a reading's first document would do for
-// the first time (the engine's text layout and fonts, its picture decoding, the view's drawing).
-QString warmDocument()
+// JPEG picture of a chart's size beside it in the storage folder, shown from there as a file, so
+// that showing it goes through what a reading's first document would do for the first time (the
+// engine's file loading, text layout and fonts, its picture decoding, the view's drawing). The
+// two files are hidden and go once the view has loaded them.
+const QString kDocumentName = QStringLiteral(".warmup.html");
+const QString kPictureName = QStringLiteral(".warmup.jpg");
+
+QString storageFile(const QString &name)
 {
-    QImage picture(48, 48, QImage::Format_RGB32);
-    picture.fill(QColor(0x1f, 0x29, 0x63));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    return QStringLiteral("<html><body><h2 style=\"color:#303030\">Reading</h2>"
-                          "<h3 style=\"color:#1f2963\">Numbers</h3><b>Name: </b>"
-                          "<span style=\"color:#333333\">Text 1 2 3</span><br/>"
-                          "<i style=\"color:#333333\">More text.</i><hr/><img src=\"data:image/jpeg;base64,")
-        + QString::fromLatin1(jpeg.toBase64()) + QStringLiteral("\" width=\"48\" height=\"48\"/></body></html>");
+    return QDir(AppPaths::storageFolder()).filePath(name);
 }
 
-// The view goes; the layout symbols follow, one per turn of the event loop.
+bool writeWarmFiles()
+{
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(QColor(0x1f, 0x29, 0x63));
+    QSaveFile jpeg(storageFile(kPictureName));
+    if (!jpeg.open(QIODevice::WriteOnly) || !picture.save(&jpeg, "JPG") || !jpeg.commit())
+        return false;
+    const QByteArray html = QByteArrayLiteral(
+        "<html><body><h2 style=\"color:#303030\">Reading</h2><h3 style=\"color:#1f2963\">Numbers</h3>"
+        "<b>Name: </b><span style=\"color:#333333\">Text 1 2 3</span><br/>"
+        "<i style=\"color:#333333\">More text.</i><hr/><img src=\"") + kPictureName.toUtf8()
+        + QByteArrayLiteral("\" width=\"640\" height=\"400\"/></body></html>");
+    QSaveFile document(storageFile(kDocumentName));
+    return document.open(QIODevice::WriteOnly) && document.write(html) == html.size() && document.commit();
+}
+
+void removeWarmFiles()
+{
+    QFile::remove(storageFile(kDocumentName));
+    QFile::remove(storageFile(kPictureName));
+}
+
+// The view goes, and its files; the layout symbols follow, one per turn of the event loop.
 void finish()
 {
     WarmupState &s = state();
     if (s.view)
         s.view->dispose();
+    removeWarmFiles();
     LayoutWarmup::start([] { state().warm = true; });
 }
 
@@ -69,11 +90,16 @@ void showDocument()
         finish();
         return;
     }
+    if (!writeWarmFiles()) {
+        DebugLog::write(QStringLiteral("Web engine warm-up: could not write its document in %1").arg(AppPaths::storageFolder()));
+        finish();
+        return;
+    }
     auto *view = new WebView(QCoreApplication::instance());
     s.view = view;
     view->attach(s.window.data());
     view->addEventListener(WebView::COMPLETE, view, [](Event &) { finish(); });
-    view->loadString(warmDocument());
+    view->load(storageFile(kDocumentName));
 }
 
 void makePage()

@@ -1,11 +1,12 @@
 // Starts the web engine ahead of the first reading: its profile and one hidden page with an
 // empty document, so that the engine's processes run, then a view of the kind the readings
 // show, parked on the window out of sight, with a small document of their kind (headings,
-// styled text, a JPEG picture), gone once loaded; then the layout symbols, built and drawn once
-// (LayoutWarmup). The first reading of the run then finds the engine, its renderer, the view
-// machinery and its symbols' files and glyphs ready and builds as fast as later ones. Started
-// by the application once its home tab shows (never by tests that do not ask for it); the
-// hidden page lives with the application and shows nowhere.
+// styled text, a JPEG picture, shown from files of the storage folder), gone once loaded; then
+// the layout symbols, built and drawn once (LayoutWarmup). The first reading of the run then
+// finds the engine, its renderer, the view machinery and its symbols' files and glyphs ready
+// and builds as fast as later ones. Started by the application once its home tab shows (never
+// by tests that do not ask for it); the hidden page lives with the application and shows
+// nowhere.
 #pragma once
 
 #include <QObject>

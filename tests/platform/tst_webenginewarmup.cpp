@@ -1,7 +1,7 @@
 // The background warm-up on a real window under X: nothing happens until it is enabled and the
 // window has painted; then the hidden page, the parked view with its small document and the
-// layout symbols run to the end, and nothing of them is left on the window or refused by the
-// view's guard.
+// layout symbols run to the end, and nothing of them is left on the window or in the storage
+// folder, nor refused by the view's guard.
 #include "DebugLog.h"
 #include "LayoutWarmup.h"
 #include "SceneInput.h"
@@ -9,6 +9,7 @@
 #include "WebView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTemporaryDir>
@@ -59,10 +60,15 @@ void TestWebEngineWarmup::warmsAfterThePaintAndLeavesNothing()
     QVERIFY(stage.viewport()->findChildren<QWebEngineView *>().isEmpty());
     QVERIFY(qApp->findChildren<WebView *>().isEmpty());
     QVERIFY(scene.items().isEmpty());
-    // Every symbol was built, and the view's guard refused nothing of the small document.
+    // Its document and picture were shown from the storage folder and are gone from it.
+    const QStringList left = QDir(storage.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    // Every symbol was built, the document was written, and the view's guard refused nothing
+    // of it.
     const QString log = DebugLog::recent().join(QLatin1Char('\n'));
     QVERIFY2(!log.contains(QStringLiteral("Layout asset")), qPrintable(log));
     QVERIFY2(!log.contains(QStringLiteral("refused")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("warm-up")), qPrintable(log));
 
     // A second start changes nothing.
     QWebEnginePage *page = WebEngineWarmup::page();
