@@ -22,16 +22,6 @@ namespace {
 constexpr int kTickExit = 0x5c7e; // our own timer ended the spin, not the application
 constexpr int kFramesSeen = 0x5c7f; // the stage's frames that a wait waited for have passed
 
-// A window that is not active gives its scene no keyboard focus: make the stage active as a
-// person does by touching it.
-void activate(Stage *stage)
-{
-    if (!stage->isVisible() || stage->isActiveWindow())
-        return;
-    stage->activateWindow();
-    SceneInput::waitFor([stage] { return stage->isActiveWindow(); }, 1000);
-}
-
 void mouse(Stage *stage, QEvent::Type type, const QPointF &stagePoint, Qt::MouseButton button,
            Qt::MouseButtons buttons)
 {
@@ -59,7 +49,7 @@ void moveTo(Stage *stage, const QPointF &p, Qt::MouseButtons buttons)
 
 void keyClick(Stage *stage, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    activate(stage);
+    SceneInput::activate(stage);
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(stage, &down);
     QCoreApplication::processEvents();
@@ -218,6 +208,15 @@ QStringList SceneInput::keyNames()
 {
     return {QStringLiteral("Enter"), QStringLiteral("Tab"), QStringLiteral("Escape"),
             QStringLiteral("Back"), QStringLiteral("Backspace"), QStringLiteral("SelectAll")};
+}
+
+bool SceneInput::activate(Stage *stage)
+{
+    // A window that is not active gives its scene no keyboard focus.
+    if (!stage->isVisible() || stage->isActiveWindow())
+        return stage->isActiveWindow();
+    stage->activateWindow();
+    return waitFor([stage] { return stage->isActiveWindow(); }, 1000);
 }
 
 bool SceneInput::spin(int ms)

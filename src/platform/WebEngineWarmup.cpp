@@ -1,9 +1,16 @@
 #include "WebEngineWarmup.h"
 
+#include "AppPaths.h"
 #include "DebugLog.h"
+#include "LayoutWarmup.h"
+#include "WebView.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -18,6 +25,8 @@ struct WarmupState
     bool started = false;
     bool warm = false;
     QPointer<QWebEnginePage> page;
+    QPointer<QWidget> window;
+    QPointer<WebView> view;
 };
 
 WarmupState &state()
@@ -26,21 +35,95 @@ WarmupState &state()
     return s;
 }
 
+// A small document made as the readings' are: headings, styled and plain text, a rule and a
+// JPEG picture of a chart's size beside it in the storage folder, shown from there as a file, so
+// that showing it goes through what a reading's first document would do for the first time (the
+// engine's file loading, text layout and fonts, its picture decoding, the view's drawing). The
+// two files are hidden and go once the view has loaded them.
+const QString kDocumentName = QStringLiteral(".warmup.html");
+const QString kPictureName = QStringLiteral(".warmup.jpg");
+
+QString storageFile(const QString &name)
+{
+    return QDir(AppPaths::storageFolder()).filePath(name);
+}
+
+bool writeWarmFiles()
+{
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(QColor(0x1f, 0x29, 0x63));
+    QSaveFile jpeg(storageFile(kPictureName));
+    if (!jpeg.open(QIODevice::WriteOnly) || !picture.save(&jpeg, "JPG") || !jpeg.commit())
+        return false;
+    const QByteArray html = QByteArrayLiteral(
+        "<html><body><h2 style=\"color:#303030\">Reading</h2><h3 style=\"color:#1f2963\">Numbers</h3>"
+        "<b>Name: </b><span style=\"color:#333333\">Text 1 2 3</span><br/>"
+        "<i style=\"color:#333333\">More text.</i><hr/><img src=\"") + kPictureName.toUtf8()
+        + QByteArrayLiteral("\" width=\"640\" height=\"400\"/></body></html>");
+    QSaveFile document(storageFile(kDocumentName));
+    return document.open(QIODevice::WriteOnly) && document.write(html) == html.size() && document.commit();
+}
+
+void removeWarmFiles()
+{
+    QFile::remove(storageFile(kDocumentName));
+    QFile::remove(storageFile(kPictureName));
+}
+
+// The view goes, and its files; the layout symbols follow, one per turn of the event loop.
+void finish()
+{
+    WarmupState &s = state();
+    if (s.view)
+        s.view->dispose();
+    removeWarmFiles();
+    LayoutWarmup::start([] { state().warm = true; });
+}
+
+// A view of the kind a reading shows, parked on the window where nothing of it shows, loading
+// the small document; it goes once the document has loaded. The first reading's view then
+// finds the view machinery started.
+void showDocument()
+{
+    WarmupState &s = state();
+    if (!s.window || !QCoreApplication::instance()) {
+        finish();
+        return;
+    }
+    if (!writeWarmFiles()) {
+        DebugLog::write(QStringLiteral("Web engine warm-up: could not write its document in %1").arg(AppPaths::storageFolder()));
+        finish();
+        return;
+    }
+    auto *view = new WebView(QCoreApplication::instance());
+    s.view = view;
+    view->attach(s.window.data());
+    view->addEventListener(WebView::COMPLETE, view, [](Event &) { finish(); });
+    view->load(storageFile(kDocumentName));
+}
+
 void makePage()
 {
     WarmupState &s = state();
     if (s.page || !QCoreApplication::instance())
         return;
-    // The profile every web view uses, and a page of it with nothing to run or fetch.
+    // The profile every web view uses, and a page of it with nothing to run or fetch: it keeps
+    // the engine's renderer running for the readings' pages.
     auto *page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), QCoreApplication::instance());
     page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, false);
-    QObject::connect(page, &QWebEnginePage::loadFinished, page, [](bool) { state().warm = true; });
+    // Its load done, the view follows in a later turn of the event loop, so each step is short.
+    QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                     [] { QTimer::singleShot(0, QCoreApplication::instance(), showDocument); });
     s.page = page;
     page->setHtml(QStringLiteral("<html><body></body></html>"));
     // The engine releases its profile in a routine run as the application ends, before the
-    // application's children go; routines run newest first, so the page goes just before.
-    qAddPostRoutine([] { delete state().page.data(); });
+    // application's children go; routines run newest first, so the page and the view go just
+    // before.
+    qAddPostRoutine([] {
+        delete state().view.data();
+        delete state().page.data();
+    });
 }
 
 // Makes the page in the turn after the window's next paint.
@@ -79,6 +162,7 @@ void WebEngineWarmup::start(QWidget *window)
     if (!s.enabled || s.started)
         return;
     s.started = true;
+    s.window = window;
     if (!window) {
         QTimer::singleShot(0, QCoreApplication::instance(), makePage);
         return;

@@ -1,7 +1,12 @@
-// Starts the web engine ahead of the first report: its profile and one hidden page with an
-// empty document, so that the engine's processes run and the first web view of the run loads
-// as fast as later ones. Started by the application once its home tab shows (never by tests
-// that do not ask for it); the page lives with the application and shows nowhere.
+// Starts the web engine ahead of the first reading: its profile and one hidden page with an
+// empty document, so that the engine's processes run, then a view of the kind the readings
+// show, parked on the window out of sight, with a small document of their kind (headings,
+// styled text, a JPEG picture, shown from files of the storage folder), gone once loaded; then
+// the layout symbols, built and drawn once (LayoutWarmup). The first reading of the run then
+// finds the engine, its renderer, the view machinery and its symbols' files and glyphs ready
+// and builds as fast as later ones. Started by the application once its home tab shows (never
+// by tests that do not ask for it); the hidden page lives with the application and shows
+// nowhere.
 #pragma once
 
 #include <QObject>
@@ -20,11 +25,13 @@ public:
     static bool isEnabled();
 
     // Once enabled and not yet started: waits until `window` has painted its next frame (what
-    // the user waits for first), then makes the hidden page. Does nothing otherwise.
+    // the user waits for first), then makes the hidden page and, once it has loaded, in a later
+    // turn of the event loop, the parked view on `window`. Does nothing otherwise.
     static void start(QWidget *window);
 
     // The hidden page once made, until the application ends.
     static QWebEnginePage *page();
-    // Whether its empty document has finished loading.
+    // Whether the warm-up is done: the parked view's document has loaded (or there was no
+    // window to park it on) and the layout symbols have been drawn.
     static bool isWarm();
 };

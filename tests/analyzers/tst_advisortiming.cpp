@@ -35,14 +35,15 @@ struct ServiceClock : QObject
 };
 
 // Waits for the document loaded in the web view (it is then on screen under the fading cover)
-// and for the end of the fade, and prints the figures.
+// and for the end of the fade, and prints the figures. The wait looks every millisecond: a
+// coarser look would add up to its period to the time measured.
 template <class Run>
 void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap, qint64 *loaded)
 {
     QVERIFY(SceneInput::waitFor([&] {
         auto *s = run.screenNow();
         return s && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
-    }, 60000));
+    }, 60000, 1));
     const qint64 loadedMs = tap.elapsed();
     *loaded = loadedMs;
     QVERIFY(run.shown());
@@ -87,6 +88,9 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
         if (gender)
             QVERIFY(run.tap("reportFields/btn_female"));
         QVERIFY(run.typeName(name));
+        // The tap comes on a still stage, the typed name drawn frames ago, as after a person's
+        // look at it; each reading then pays the same first drawing of its cover.
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         ServiceClock service(run.proxy);
         run.proxy.clear();
         QElapsedTimer tap;

@@ -67,6 +67,10 @@ private slots:
             run.proxy.clear();
             if (i == 0)
                 before = ReadingFigures::residentMb();
+            // Every opening starts from a still stage, its last change drawn frames ago, as a
+            // person's tap after looking at the screen finds it (one within a frame of the close
+            // before it would have its first drawing put off).
+            QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
             const qint64 first = timeToLoaded([&] { return run.open()->htmlLoader(); });
             QVERIFY(first >= 0);
             QVERIFY(run.waitBuilt());

@@ -41,6 +41,11 @@ void TestProfileTiming::firstBuildAndCachedOpening()
         run.proxy.clear();
         if (i == 0)
             before = ReadingFigures::residentMb();
+        // Every opening starts from a still stage, its last change drawn frames ago, as a
+        // person's tap after looking at the screen finds it: one made within a frame of the
+        // close before it would have its first drawing put off to that frame's end, and the
+        // first build, made after a pause, would be compared with a build spared that drawing.
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         BuildTimeline t(run.proxy);
         ProfileModule *screen = run.open();
         t.follow(screen->htmlLoader());
