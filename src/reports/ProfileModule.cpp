@@ -116,8 +116,8 @@ ProfileModule::ProfileModule(DisplayObject *parent)
     m_cover->setObjectName(QStringLiteral("cover"));
     ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t.toHtmlEscaped()); });
 
-    // The chart pieces are held off the display list's view; the saver draws each on its own.
-    m_pieceHolder = new Sprite(this);
+    // The chart pieces are held off the display list; the saver draws each on its own.
+    m_pieceHolder = std::make_unique<Sprite>();
     m_pieceHolder->setVisible(false);
 
     if (AppRoot *main = GlobalVarContainer::MainBase)
@@ -272,7 +272,7 @@ void ProfileModule::FillPieces()
     for (const QString &name : ProfilePieces::Names()) {
         if (m_pieces.contains(name))
             continue;
-        m_pieces.insert(name, ProfilePieces::Create(name, *m_user, m_pieceHolder));
+        m_pieces.insert(name, ProfilePieces::Create(name, *m_user, m_pieceHolder.get()));
     }
 }
 
