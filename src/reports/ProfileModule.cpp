@@ -360,15 +360,18 @@ void ProfileModule::onReadingLoaded(Event &)
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &ProfileModule::onReadingLoaded);
     if (ServiceFailed())
         return;
-    SetDetail(KeyStringArray.value(COUNT) + QStringLiteral(" Reading"));
-    SetCount(loadCnt + 1);
-    ProfilesArray << ProfileDocument::PrepareReading(PhpUtility::myXML.firstItemText(QStringLiteral("desc")),
-                                                     m_user->GetProfileName(), true);
-    ++COUNT;
-    if (COUNT < RefArray.size()) {
+    const QString reading = PhpUtility::myXML.firstItemText(QStringLiteral("desc"));
+    const int answered = COUNT++;
+    // The next reading is asked for first: it travels while this answer goes onto the cover and
+    // into the document (what the cover shows between turns of the event loop is the same).
+    const bool more = COUNT < RefArray.size();
+    if (more)
         GetProfileReading();
+    SetDetail(KeyStringArray.value(answered) + QStringLiteral(" Reading"));
+    SetCount(loadCnt + 1);
+    ProfilesArray << ProfileDocument::PrepareReading(reading, m_user->GetProfileName(), true);
+    if (more)
         return;
-    }
     COUNT = 0;
     if (KPArray.isEmpty()) {
         KarmicString = ProfileDocument::NoKarmicLessons();
