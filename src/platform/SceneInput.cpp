@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kTickExit = 0x5c7e; // our own timer ended the spin, not the application
 
-// A window that is not active gives its scene no keyboard focus: make the stage active as a
-// person does by touching it.
-void activate(Stage *stage)
-{
-    if (!stage->isVisible() || stage->isActiveWindow())
-        return;
-    stage->activateWindow();
-    SceneInput::waitFor([stage] { return stage->isActiveWindow(); }, 1000);
-}
-
 void mouse(Stage *stage, QEvent::Type type, const QPointF &stagePoint, Qt::MouseButton button,
            Qt::MouseButtons buttons)
 {
@@ -58,7 +48,7 @@ void moveTo(Stage *stage, const QPointF &p, Qt::MouseButtons buttons)
 
 void keyClick(Stage *stage, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    activate(stage);
+    SceneInput::activate(stage);
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(stage, &down);
     QCoreApplication::processEvents();
@@ -100,6 +90,16 @@ const QHash<QString, NamedKey> &namedKeys()
 }
 
 } // namespace
+
+// A window that is not active gives its scene no keyboard focus: make the stage active as a
+// person does by touching it.
+void SceneInput::activate(Stage *stage)
+{
+    if (!stage->isVisible() || stage->isActiveWindow())
+        return;
+    stage->activateWindow();
+    waitFor([stage] { return stage->isActiveWindow(); }, 1000);
+}
 
 bool SceneInput::tap(Stage *stage, const QString &path)
 {

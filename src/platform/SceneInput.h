@@ -34,6 +34,11 @@ public:
     // A two-finger pinch centred on the part, growing to `scale` (below 1 shrinks) in steps.
     static bool pinch(Stage *stage, const QString &path, qreal scale);
 
+    // Makes the stage the active window, as a person's first touch does, and waits until the
+    // window system has made it so (the taps above do it first when needed; a timed run does it
+    // before its clock starts, since a window a person touches is active already).
+    static void activate(Stage *stage);
+
     // The same at a point in stage units.
     static void tapAt(Stage *stage, const QPointF &point);
     static void doubleTapAt(Stage *stage, const QPointF &point);
