@@ -34,6 +34,9 @@ private slots:
 void TestRelationshipTiming::profileFromTapToDocument()
 {
     RelationshipScreenRun run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
     QVERIFY(run.storePartner(0));
     WebEngineWarmup::setEnabled(true);
@@ -55,6 +58,8 @@ void TestRelationshipTiming::profileFromTapToDocument()
         }
         QVERIFY(SceneInput::waitForText(run.stage.get(), "John Doe"));
         run.proxy.clear();
+        // The window a person taps is active already; making it so is left out of the time.
+        SceneInput::activate(run.stage.get());
         clock.start();
         qint64 firstPost = -1;
         QMetaObject::Connection c = connect(&run.proxy, &RecordingProxy::requestRecorded, this, [&] {
