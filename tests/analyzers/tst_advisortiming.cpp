@@ -39,10 +39,12 @@ struct ServiceClock : QObject
 template <class Run>
 void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap, qint64 *loaded)
 {
-    QVERIFY(SceneInput::waitFor([&] {
+    // Asked after every batch of events, so the time is that of the load's own completion
+    // (a wait that looks every 20 ms would add up to 20 ms to it).
+    QVERIFY(ReadingFigures::runUntil([&] {
         auto *s = run.screenNow();
         return s && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
-    }, 60000));
+    }));
     const qint64 loadedMs = tap.elapsed();
     *loaded = loadedMs;
     QVERIFY(run.shown());
