@@ -92,6 +92,8 @@ const QHash<QString, NamedKey> &namedKeys()
 
 } // namespace
 
+// A window that is not active gives its scene no keyboard focus: make the stage active as a
+// person does by touching it.
 bool SceneInput::tap(Stage *stage, const QString &path)
 {
     DisplayObject *part = ScenePath::find(stage, path);

@@ -34,6 +34,9 @@ private slots:
 void TestRelationshipTiming::profileFromTapToDocument()
 {
     RelationshipScreenRun run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
     QVERIFY(run.storePartner(0));
     WebEngineWarmup::setEnabled(true);

@@ -42,6 +42,9 @@ private slots:
     void figures()
     {
         DiamondScreenRun run;
+        // The relay waits for no turn of this thread's event loop: the application meets the
+        // service as its users do, with the requests still recorded for the floor.
+        run.proxy.relayOnOwnThread();
         QVERIFY2(run.start(), run.service.output().constData());
         DiamondScreenRun::person("John", "Paul", "Smith", "07/14/1985");
 

@@ -27,6 +27,9 @@ void TestProfileTiming::firstBuildAndCachedOpening()
 {
     constexpr int kRuns = 3;
     ProfileScreenRun run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     WebEngineWarmup::setEnabled(true);
