@@ -661,6 +661,9 @@ void RelationshipFrame::ShowDocument(const QString &html)
     if (!m_cover)
         return DestroyCover();
     QPointer<RelationshipFrame> self = this;
+    // The fade overlaps the document's load on this thread: each of its frames draws the
+    // cover's kept pictures instead of every text and shape of it.
+    m_cover->setDrawingCached(true);
     Tween::to(m_cover, "alpha", 0, kFadeMs)->onComplete(this, [self] {
         if (self)
             self->DestroyCover();

@@ -46,6 +46,7 @@ private slots:
         // service as its users do, with the requests still recorded for the floor.
         run.proxy.relayOnOwnThread();
         QVERIFY2(run.start(), run.service.output().constData());
+        run.hideStartUpLayers();
         DiamondScreenRun::person("John", "Paul", "Smith", "07/14/1985");
 
         WebEngineWarmup::setEnabled(true);

@@ -31,6 +31,7 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     // service as its users do, with the requests still recorded for the floor.
     run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    run.hideStartUpLayers();
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
