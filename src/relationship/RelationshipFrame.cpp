@@ -664,11 +664,12 @@ void RelationshipFrame::ShowDocument(const QString &html)
     // Once the document has loaded, the rest of the fade draws the cover from kept pictures
     // instead of every text and shape of it. Keeping them costs a drawing of its own, which is
     // not spent while the load shares this thread.
+    // The view outlives one document (a recalled partner loads another): the listener, added
+    // once, takes the cover that fades at the time.
     if (m_webView) {
-        QPointer<Sprite> cover = m_cover;
-        m_webView->addEventListener(WebView::COMPLETE, this, [cover](Event &) {
-            if (cover)
-                cover->setDrawingCached(true);
+        m_webView->addEventListener(WebView::COMPLETE, this, [this](Event &) {
+            if (m_cover)
+                m_cover->setDrawingCached(true);
         });
     }
     Tween::to(m_cover, "alpha", 0, kFadeMs)->onComplete(this, [self] {
