@@ -54,8 +54,15 @@ void WebView::prepareEnvironment()
     // software too. Composed through OpenGL, the view would turn the whole stage window into an
     // OpenGL surface, and a software OpenGL then redraws all of the window for every change,
     // even a line of text, long after the view has gone.
-    if (flags.split(' ').contains(QByteArrayLiteral("--disable-gpu")) && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    const bool withoutGpu = flags.split(' ').contains(QByteArrayLiteral("--disable-gpu"));
+    if (withoutGpu && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Then nothing in the application draws through OpenGL, yet the engine makes a shared OpenGL
+    // context as the application starts; on X11 that loads the system's OpenGL driver, which
+    // without a GPU is a software one holding some 50 MB (its shader compiler). Without an
+    // OpenGL integration on X11 that context is not made.
+    if (withoutGpu && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 WebView::WebView(QObject *owner) : QObject(owner)

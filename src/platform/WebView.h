@@ -40,7 +40,8 @@ public:
     // Call in main() before the QApplication is created: shares OpenGL contexts as the web
     // engine needs and, only when running as root, gives Chromium its no-sandbox (and no-GPU)
     // flags, without which it does not start under root. Without the GPU, the view composes
-    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already). For every
+    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already) and no
+    // OpenGL driver is loaded on X11 (QT_XCB_GL_INTEGRATION=none, unless set). For every
     // user the engine runs one renderer process for all pages (unless the flags set a limit).
     static void prepareEnvironment();
 
