@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "DebugLog.h"
+#include "MemoryRelease.h"
 #include "WebContentPolicy.h"
 #include "WebRequestGuard.h"
 #include "WebViewPage.h"
@@ -65,8 +66,22 @@ void WebView::prepareEnvironment()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
+int WebView::s_instances = 0;
+int WebView::s_disposedAlive = 0;
+
+int WebView::instances()
+{
+    return s_instances;
+}
+
+int WebView::disposedNotDeleted()
+{
+    return s_disposedAlive;
+}
+
 WebView::WebView(QObject *owner) : QObject(owner)
 {
+    ++s_instances;
     // The widget has no parent until it is attached; this object deletes it.
     m_view = new QWebEngineView();
     m_view->hide();
@@ -97,12 +112,16 @@ WebView::WebView(QObject *owner) : QObject(owner)
 
 WebView::~WebView()
 {
+    --s_instances;
+    if (m_disposed)
+        --s_disposedAlive;
     // Nothing is raised while the engine's objects go.
     m_disposed = true;
     if (m_view)
         m_view->page()->disconnect(this);
     delete m_view.data();
     QFile::remove(spillFile());
+    MemoryRelease::viewDeleted();
 }
 
 void WebView::attach(QWidget *stage)
@@ -316,6 +335,7 @@ void WebView::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    ++s_disposedAlive;
     m_completionPending = false;
     detach();
     if (m_view)

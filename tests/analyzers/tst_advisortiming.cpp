@@ -108,7 +108,7 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
         run.host.close();
         QVERIFY(ReadingFigures::runUntil([&] { return !view || view->isDisposed(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        line.memoryClosed = ReadingFigures::memory();
+        line.memoryClosed = ReadingFigures::memoryAfterClose();
         lines << line;
     }
     for (const ReadingFigures::Line &line : std::as_const(lines))

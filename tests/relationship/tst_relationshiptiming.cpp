@@ -104,7 +104,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
     line.floor = backToBack + warm;
     line.memoryBefore = memoryBefore;
     line.memoryOpen = memoryOpen;
-    line.memoryClosed = ReadingFigures::memory();
+    line.memoryClosed = ReadingFigures::memoryAfterClose();
     ReadingFigures::print(line);
     run.finish();
 }

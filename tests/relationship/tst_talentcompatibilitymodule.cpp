@@ -397,7 +397,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     line.lastPicture = watch.complete;
     line.memoryBefore = memoryBefore;
     line.memoryOpen = memoryOpen;
-    line.memoryClosed = ReadingFigures::memory();
+    line.memoryClosed = ReadingFigures::memoryAfterClose();
     ReadingFigures::print(line);
     qInfo("  goal: first screen within 400 ms: %s", watch.firstScreen >= 0 && watch.firstScreen <= 400 ? "met" : "missed");
     run.finish();

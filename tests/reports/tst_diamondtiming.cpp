@@ -79,7 +79,7 @@ private slots:
             QVERIFY(run.tapClose());
             QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
             if (i == 0)
-                closed = ReadingFigures::memory();
+                closed = ReadingFigures::memoryAfterClose();
             firsts << first;
         }
         QList<qint64> services, draws, warms;

@@ -66,7 +66,7 @@ void TestProfileTiming::firstBuildAndCachedOpening()
         QVERIFY(run.tapClose());
         QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
         if (i == 0)
-            closed = ReadingFigures::memory();
+            closed = ReadingFigures::memoryAfterClose();
     }
 
     // The floor, in this run: the same requests back to back, the pieces on the workers and a

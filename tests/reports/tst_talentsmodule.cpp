@@ -241,7 +241,8 @@ void TestTalentsModule::timedBuilds()
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
         QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
         if (i == 0)
-            closed = ReadingFigures::memory();
+            closed = ReadingFigures::memoryAfterClose();
+        QVERIFY(ReadingFigures::runUntil([] { return !MemoryRelease::isPending(); }));
     }
     for (int i = 0; i < kRuns; ++i) {
         BuildTimeline t(run.proxy);
@@ -252,6 +253,7 @@ void TestTalentsModule::timedBuilds()
         QVERIFY(SceneInput::waitFor([&] { return t.loaded >= 0; }, 20000));
         cached << t.loaded;
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+        QVERIFY(ReadingFigures::runUntil([] { return !MemoryRelease::isPending(); }));
     }
     const qint64 first = BuildTimeline::median(firsts), service = BuildTimeline::median(services),
                  draw = BuildTimeline::median(draws), cachedMs = BuildTimeline::median(cached);

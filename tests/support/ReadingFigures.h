@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ImageSaver.h"
+#include "MemoryRelease.h"
 #include "PicturePool.h"
 #include "RawHttp.h"
 #include "RecordingProxy.h"
@@ -57,6 +58,14 @@ inline bool runUntil(const std::function<bool()> &done, int guardMs = 60000)
     return true;
 }
 
+// The memory once what a close started has run: the heap handed back and, when the warm page
+// was renewed, its new renderer loaded (the application's own events, no pause).
+inline ResidentMemory::Reading memoryAfterClose()
+{
+    runUntil([] { return !MemoryRelease::isPending(); });
+    return memory();
+}
+
 // The same requests as recorded by the relay, posted one after another straight to the
 // service over one kept-alive connection: the service's own time for them.
 inline qint64 serviceBackToBack(ServiceProcess &service, const QList<RecordingProxy::Request> &requests)
@@ -97,6 +106,8 @@ inline qint64 picturesOnPool(int count, const std::function<QGraphicsItem *(int)
 // `isFile`) into a fresh view kept on `stage` without a rectangle, as the screens keep theirs.
 inline qint64 warmLoad(QGraphicsView *stage, const QString &document, bool isFile = false)
 {
+    // A close just before has its renderer renewed: the warm engine is the one after that.
+    runUntil([] { return !MemoryRelease::isPending(); });
     QObject owner;
     auto *view = new WebView(&owner);
     view->attach(stage);
