@@ -20,16 +20,7 @@
 namespace {
 
 constexpr int kTickExit = 0x5c7e; // our own timer ended the spin, not the application
-
-// A window that is not active gives its scene no keyboard focus: make the stage active as a
-// person does by touching it.
-void activate(Stage *stage)
-{
-    if (!stage->isVisible() || stage->isActiveWindow())
-        return;
-    stage->activateWindow();
-    SceneInput::waitFor([stage] { return stage->isActiveWindow(); }, 1000);
-}
+constexpr int kFramesSeen = 0x5c7f; // the stage's frames that a wait waited for have passed
 
 void mouse(Stage *stage, QEvent::Type type, const QPointF &stagePoint, Qt::MouseButton button,
            Qt::MouseButtons buttons)
@@ -58,7 +49,7 @@ void moveTo(Stage *stage, const QPointF &p, Qt::MouseButtons buttons)
 
 void keyClick(Stage *stage, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    activate(stage);
+    SceneInput::activate(stage);
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(stage, &down);
     QCoreApplication::processEvents();
@@ -101,6 +92,8 @@ const QHash<QString, NamedKey> &namedKeys()
 
 } // namespace
 
+// A window that is not active gives its scene no keyboard focus: make the stage active as a
+// person does by touching it.
 bool SceneInput::tap(Stage *stage, const QString &path)
 {
     DisplayObject *part = ScenePath::find(stage, path);
@@ -163,12 +156,13 @@ void SceneInput::doubleTapAt(Stage *stage, const QPointF &point)
 void SceneInput::swipeAt(Stage *stage, const QPointF &from, const QPointF &by)
 {
     constexpr int kSteps = 12;
-    constexpr int kStepMs = 16; // a finger's movement reported once a frame
     activate(stage);
     moveTo(stage, from, Qt::NoButton);
     press(stage, from);
+    // A finger's movement is reported once a frame: one move after each of the stage's frames,
+    // so what follows the finger sees the same steps on a quick machine and a slow one.
     for (int i = 1; i <= kSteps; ++i) {
-        spin(kStepMs);
+        waitFrames(stage, 1);
         moveTo(stage, from + by * (qreal(i) / kSteps), Qt::LeftButton);
     }
     release(stage, from + by);
@@ -191,7 +185,7 @@ void SceneInput::pinchAt(Stage *stage, const QPointF &centre, qreal scale)
         gesture.setTotalScaleFactor(total);
         QGestureEvent event({&gesture});
         QCoreApplication::sendEvent(viewport, &event);
-        spin(16);
+        waitFrames(stage, 1);
     }
 }
 
@@ -216,6 +210,15 @@ QStringList SceneInput::keyNames()
 {
     return {QStringLiteral("Enter"), QStringLiteral("Tab"), QStringLiteral("Escape"),
             QStringLiteral("Back"), QStringLiteral("Backspace"), QStringLiteral("SelectAll")};
+}
+
+bool SceneInput::activate(Stage *stage)
+{
+    // A window that is not active gives its scene no keyboard focus.
+    if (!stage->isVisible() || stage->isActiveWindow())
+        return stage->isActiveWindow();
+    stage->activateWindow();
+    return waitFor([stage] { return stage->isActiveWindow(); }, 1000);
 }
 
 bool SceneInput::spin(int ms)
@@ -290,8 +293,17 @@ bool SceneInput::waitFrames(Stage *stage, int frames, int ms)
 {
     if (!stage)
         return false;
+    if (frames <= 0)
+        return true;
+    // Left from within the frame that is the last one waited for, so what the caller does next
+    // comes before the frame after it, however busy the machine is.
+    QEventLoop loop;
     QObject listening;
     int seen = 0;
-    stage->addEventListener(Stage::ENTER_FRAME, &listening, [&seen](Event &) { ++seen; });
-    return waitFor([&] { return seen >= frames; }, ms, 1);
+    stage->addEventListener(Stage::ENTER_FRAME, &listening, [&](Event &) {
+        if (++seen == frames)
+            loop.exit(kFramesSeen);
+    });
+    QTimer::singleShot(qMax(0, ms), &loop, [&loop] { loop.exit(kTickExit); });
+    return loop.exec() == kFramesSeen;
 }

@@ -47,6 +47,11 @@ public:
     static bool key(Stage *stage, const QString &name);
     static QStringList keyNames();
 
+    // Makes the shown stage the active window, as a person's first touch on it does (taps and
+    // keys do it themselves first); true once it is. A timed run calls it before its clock
+    // starts, so the window system's activation is not counted in what the first tap starts.
+    static bool activate(Stage *stage);
+
     // Spins the event loop until `condition` holds (true) or `ms` pass (false), looking every
     // `pollMs` (timed runs look every millisecond, so the wait adds nothing to what they time).
     // Also false at once when the application is quitting.

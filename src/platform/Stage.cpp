@@ -59,10 +59,9 @@ Stage::Stage(QWidget *parent)
 
 void Stage::onSceneChanged(const QList<QRectF> &rects)
 {
-    // Two pixels around each change, as the view itself allows for antialiased edges; no
-    // rectangle at all means the whole scene.
-    if (rects.isEmpty())
-        m_changed += viewport()->rect();
+    // Two pixels around each change, as the view itself allows for antialiased edges. A change
+    // of the whole scene comes as the scene's rectangle. The scene also sends empty lists (a
+    // second report of changes sent already, or of its bounds alone): nothing is drawn for them.
     for (const QRectF &r : rects)
         m_changed += mapFromScene(r).boundingRect().adjusted(-2, -2, 2, 2);
     if (m_changed.isEmpty() || m_repaintPace->isActive())

@@ -49,8 +49,8 @@ DiamondModule::DiamondModule(DisplayObject *parent)
     Layout();
     SetCover(QStringLiteral("Generating Diamonds"), 1);
 
-    // The charts are held off the display list's view; the saver draws each on its own.
-    m_chartHolder = new Sprite(this);
+    // The charts are held off the display list; the saver draws each on its own.
+    m_chartHolder = std::make_unique<Sprite>();
     m_chartHolder->setVisible(false);
 
     if (Stage *stage = GlobalVarContainer::MainStage)
@@ -170,9 +170,9 @@ void DiamondModule::onReadingsLoaded(Event &)
     ReadingArrays = DiamondDocument::ReadReadings(PhpUtility::myXML.items(), m_user->GetProfileName());
     // Both charts are drawn now and handed over together: the workers encode and write them
     // side by side (a build that failed before here leaves no picture).
-    m_chart1 = new DiamondChart(m_chartHolder);
+    m_chart1 = new DiamondChart(m_chartHolder.get());
     m_chart1->LoadDiamond(*m_user, DataArray);
-    m_chart2 = new DiamondChart(m_chartHolder);
+    m_chart2 = new DiamondChart(m_chartHolder.get());
     m_chart2->LoadDiamond(*m_user, DataArray, 2);
     saveCnt = 0;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, this, &DiamondModule::onSaveComplete);

@@ -81,7 +81,9 @@ private:
     QPointer<Btn_CloseModule> m_btnClose;
     QPointer<Sprite> m_cover;
     QPointer<WebView> m_htmlLoader;
-    QPointer<Sprite> m_chartHolder;
+    // The charts' parent, kept out of the stage's scene: building and drawing them then asks
+    // the stage for no repaint.
+    std::unique_ptr<Sprite> m_chartHolder;
     QPointer<DiamondChart> m_chart1;
     QPointer<DiamondChart> m_chart2;
     QPointer<QObject> m_buildToken;

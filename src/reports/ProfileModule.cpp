@@ -116,8 +116,8 @@ ProfileModule::ProfileModule(DisplayObject *parent)
     m_cover->setObjectName(QStringLiteral("cover"));
     ReadingScreenFrame::NoticeRetries(this, [this] { return m_cover.data(); }, [this](const QString &t) { SetDetail(t.toHtmlEscaped()); });
 
-    // The chart pieces are held off the display list's view; the saver draws each on its own.
-    m_pieceHolder = new Sprite(this);
+    // The chart pieces are held off the display list; the saver draws each on its own.
+    m_pieceHolder = std::make_unique<Sprite>();
     m_pieceHolder->setVisible(false);
 
     if (AppRoot *main = GlobalVarContainer::MainBase)
@@ -272,7 +272,7 @@ void ProfileModule::FillPieces()
     for (const QString &name : ProfilePieces::Names()) {
         if (m_pieces.contains(name))
             continue;
-        m_pieces.insert(name, ProfilePieces::Create(name, *m_user, m_pieceHolder));
+        m_pieces.insert(name, ProfilePieces::Create(name, *m_user, m_pieceHolder.get()));
     }
 }
 
@@ -360,15 +360,18 @@ void ProfileModule::onReadingLoaded(Event &)
     PhpUtility::removeEventListener(PhpUtilityEvent::PXML_LOADED, this, &ProfileModule::onReadingLoaded);
     if (ServiceFailed())
         return;
-    SetDetail(KeyStringArray.value(COUNT) + QStringLiteral(" Reading"));
-    SetCount(loadCnt + 1);
-    ProfilesArray << ProfileDocument::PrepareReading(PhpUtility::myXML.firstItemText(QStringLiteral("desc")),
-                                                     m_user->GetProfileName(), true);
-    ++COUNT;
-    if (COUNT < RefArray.size()) {
+    const QString reading = PhpUtility::myXML.firstItemText(QStringLiteral("desc"));
+    const int answered = COUNT++;
+    // The next reading is asked for first: it travels while this answer goes onto the cover and
+    // into the document (what the cover shows between turns of the event loop is the same).
+    const bool more = COUNT < RefArray.size();
+    if (more)
         GetProfileReading();
+    SetDetail(KeyStringArray.value(answered) + QStringLiteral(" Reading"));
+    SetCount(loadCnt + 1);
+    ProfilesArray << ProfileDocument::PrepareReading(reading, m_user->GetProfileName(), true);
+    if (more)
         return;
-    }
     COUNT = 0;
     if (KPArray.isEmpty()) {
         KarmicString = ProfileDocument::NoKarmicLessons();

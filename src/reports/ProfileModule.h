@@ -118,7 +118,10 @@ private:
     QPointer<Btn_CloseModule> m_btnClose;
     QPointer<Sprite> m_cover;
     QPointer<WebView> m_htmlLoader;
-    QPointer<Sprite> m_pieceHolder;
+    // The chart pieces' parent, kept out of the stage's scene: building the pieces and drawing
+    // them one by one then asks the stage for no repaint (the scene would report each of
+    // their moves as a change, some as a change of the whole stage).
+    std::unique_ptr<Sprite> m_pieceHolder;
     QHash<QString, QPointer<DisplayObject>> m_pieces;
     std::unique_ptr<ProfileDocument> m_document;
     // Lives while the build runs; deferred steps (the document write) are tied to it, so a

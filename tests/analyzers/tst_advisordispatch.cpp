@@ -7,6 +7,7 @@
 #include "MainInterface.h"
 #include "NameAnalyzerModule.h"
 #include "ObjectNameAnalyzerModule.h"
+#include "ScreenWaits.h"
 
 class TestAdvisorDispatch : public QObject
 {
@@ -58,9 +59,10 @@ void TestAdvisorDispatch::openAndClose()
         QVERIFY(!shell->CurrModule());
         QVERIFY(!view || view->isDisposed());
     }
-    QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+    const bool idle = ScreenWaits::serviceIdle();
     delete shell;
     run.stop();
+    QVERIFY2(idle, "requests were still out after the readings closed");
 }
 
 READING_SCREEN_TEST_MAIN(TestAdvisorDispatch)

@@ -35,14 +35,17 @@ struct ServiceClock : QObject
 };
 
 // Waits for the document loaded in the web view (it is then on screen under the fading cover)
-// and for the end of the fade, and prints the figures.
+// and for the end of the fade, and prints the figures. The wait looks every millisecond: a
+// coarser look would add up to its period to the time measured.
 template <class Run>
 void measure(const QByteArray &what, Run &run, const ServiceClock &service, const QElapsedTimer &tap, qint64 *loaded)
 {
-    QVERIFY(SceneInput::waitFor([&] {
+    // Asked after every batch of events, so the time is that of the load's own completion
+    // (a wait that looks every 20 ms would add up to 20 ms to it).
+    QVERIFY(ReadingFigures::runUntil([&] {
         auto *s = run.screenNow();
         return s && s->htmlLoader() && s->htmlLoader()->loadSucceeded();
-    }, 60000));
+    }));
     const qint64 loadedMs = tap.elapsed();
     *loaded = loadedMs;
     QVERIFY(run.shown());
@@ -73,6 +76,9 @@ template <class Screen>
 void timeFirstUse(const char *what, const QString &email, const QString &name, bool gender)
 {
     AdvisorRun<Screen> run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
@@ -87,6 +93,11 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
         if (gender)
             QVERIFY(run.tap("reportFields/btn_female"));
         QVERIFY(run.typeName(name));
+        // The tap comes on an active window and a still stage, the typed name drawn frames ago,
+        // as after a person's look at it; each reading then pays the same first drawing of its
+        // cover, and the window system's activation is left out of the time.
+        QVERIFY(SceneInput::activate(run.stage.get()));
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         ServiceClock service(run.proxy);
         run.proxy.clear();
         QElapsedTimer tap;

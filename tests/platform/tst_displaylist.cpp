@@ -385,6 +385,40 @@ private slots:
         QCOMPARE(frames, seen);
     }
 
+    void aChangeIsDrawnWhereItHappened()
+    {
+        // The scene reports a change twice, its rectangles and then an empty list; only the
+        // rectangles are drawn again, not the whole stage.
+        Stage stage;
+        Sprite root;
+        DisplayObject *b = box(&root, QStringLiteral("b"), 20, 30, 40, 20);
+        showStage(stage, &root);
+        QObject frameOwner;
+        int frames = 0;
+        stage.addEventListener(Stage::ENTER_FRAME, &frameOwner, [&](Event &) { ++frames; });
+        QTRY_VERIFY(frames >= 3);
+
+        struct PaintLog : QObject
+        {
+            QList<QRect> painted;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    painted << static_cast<QPaintEvent *>(e)->region().boundingRect();
+                return false;
+            }
+        } log;
+        stage.viewport()->installEventFilter(&log);
+        b->setAlpha(0.5);
+        const QRect area = b->sceneBoundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+        QTRY_VERIFY(!log.painted.isEmpty());
+        // Frames of the stage's own clock pass, at least as many as the repaints it paces.
+        const int seen = frames;
+        QTRY_VERIFY(frames >= seen + 3);
+        for (const QRect &r : std::as_const(log.painted))
+            QVERIFY2(area.contains(r), qPrintable(QStringLiteral("drawn %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+
     void tintReplacesColoursAndKeepsTransparency()
     {
         Sprite s;

@@ -34,6 +34,9 @@ private slots:
 void TestRelationshipTiming::profileFromTapToDocument()
 {
     RelationshipScreenRun run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
     QVERIFY(run.storePartner(0));
     WebEngineWarmup::setEnabled(true);
@@ -54,6 +57,12 @@ void TestRelationshipTiming::profileFromTapToDocument()
             QVERIFY(run.waitReady());
         }
         QVERIFY(SceneInput::waitForText(run.stage.get(), "John Doe"));
+        // The window is active and the stage still, its last change drawn frames ago, as a
+        // person who taps after looking at the list finds them: a tap within a frame of the
+        // list's drawing would have the cover's first drawing put off to that frame's end, and
+        // the first opening, made after a pause, would be compared with one spared that drawing.
+        QVERIFY(SceneInput::activate(run.stage.get()));
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         run.proxy.clear();
         clock.start();
         qint64 firstPost = -1;

@@ -126,7 +126,8 @@ struct Run : ProfileScreenRun
     void finish()
     {
         host.close();
-        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        if (!ScreenWaits::serviceIdle())
+            qWarning("requests were still out at the end of the run");
         stop();
     }
 };

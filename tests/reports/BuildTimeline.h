@@ -1,5 +1,6 @@
 // Marks the moments of one reading build for the timed runs, from the opening on: every request
-// seen by the relay and its reply as the client delivers it (their sum is the service's time),
+// seen by the relay (as this thread learns of it, when the relay has a thread of its own) and
+// its reply as the client delivers it (their sum is the service's time),
 // the picture list and each saved picture, the start of the document's load in the web view
 // and its completion, and the cover gone. Nothing is asserted; the runs print the figures.
 #pragma once

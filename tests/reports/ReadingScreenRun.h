@@ -214,7 +214,8 @@ struct ReadingScreenRun
         QString text;
         bool done = false;
         view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
-        QTest::qWaitFor([&] { return done; }, 20000);
+        if (!SceneInput::waitFor([&] { return done; }, 20000))
+            qWarning("the web view did not give its text");
         return text;
     }
 

@@ -42,6 +42,9 @@ private slots:
     void figures()
     {
         DiamondScreenRun run;
+        // The relay waits for no turn of this thread's event loop: the application meets the
+        // service as its users do, with the requests still recorded for the floor.
+        run.proxy.relayOnOwnThread();
         QVERIFY2(run.start(), run.service.output().constData());
         DiamondScreenRun::person("John", "Paul", "Smith", "07/14/1985");
 
@@ -67,6 +70,10 @@ private slots:
             run.proxy.clear();
             if (i == 0)
                 before = ReadingFigures::memory();
+            // Every opening starts from a still stage, its last change drawn frames ago, as a
+            // person's tap after looking at the screen finds it (one within a frame of the close
+            // before it would have its first drawing put off).
+            QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
             const qint64 first = timeToLoaded([&] { return run.open()->htmlLoader(); });
             QVERIFY(first >= 0);
             QVERIFY(run.waitBuilt());

@@ -66,7 +66,8 @@ struct Run : ProfileScreenRun
     void finish()
     {
         host.close();
-        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        if (!ScreenWaits::serviceIdle())
+            qWarning("requests were still out at the end of the run");
         stop();
     }
 };
@@ -80,14 +81,7 @@ QList<QPair<int, int>> planPairs(const QList<int> &picks)
     return out;
 }
 
-QString pageText(WebView *view)
-{
-    QString text;
-    bool done = false;
-    view->view()->page()->toPlainText([&](const QString &t) { text = t; done = true; });
-    QTest::qWaitFor([&] { return done; }, 20000);
-    return text;
-}
+const auto pageText = &ProfileScreenRun::pageText;
 
 } // namespace
 

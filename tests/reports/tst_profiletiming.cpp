@@ -27,6 +27,9 @@ void TestProfileTiming::firstBuildAndCachedOpening()
 {
     constexpr int kRuns = 3;
     ProfileScreenRun run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     WebEngineWarmup::setEnabled(true);
@@ -41,6 +44,11 @@ void TestProfileTiming::firstBuildAndCachedOpening()
         run.proxy.clear();
         if (i == 0)
             before = ReadingFigures::memory();
+        // Every opening starts from a still stage, its last change drawn frames ago, as a
+        // person's tap after looking at the screen finds it: one made within a frame of the
+        // close before it would have its first drawing put off to that frame's end, and the
+        // first build, made after a pause, would be compared with a build spared that drawing.
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         BuildTimeline t(run.proxy);
         ProfileModule *screen = run.open();
         t.follow(screen->htmlLoader());

@@ -4,6 +4,7 @@
 #include "InnerReflectionModule.h"
 #include "MainInterface.h"
 #include "ProfileScreenRun.h"
+#include "ScreenWaits.h"
 #include "ProportionalChartModule.h"
 #include "TalentsModule.h"
 
@@ -45,9 +46,10 @@ void TestTalentDispatch::openAndClose()
     QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
     QVERIFY(SceneInput::waitGone(run.stage.get(), "Talents_Module", 5000));
     QVERIFY(!view || view->isDisposed());
-    QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+    const bool idle = ScreenWaits::serviceIdle();
     delete shell;
     run.stop();
+    QVERIFY2(idle, "requests were still out after the reading closed");
 }
 
 PROFILE_SCREEN_TEST_MAIN(TestTalentDispatch)

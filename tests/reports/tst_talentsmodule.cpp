@@ -56,7 +56,8 @@ struct Run : ProfileScreenRun
     {
         host.close();
         // A request still out completes (against the live service) before everything goes.
-        QTest::qWaitFor([] { return PhpUtility::pendingRequests() == 0; }, 30000);
+        if (!ScreenWaits::serviceIdle())
+            qWarning("requests were still out at the end of the run");
         stop();
     }
 };

@@ -99,7 +99,8 @@ public:
             }
             return n;
         };
-        QTest::qWaitFor([&] { return answered() >= count; }, 10000);
+        // The count returned tells the caller whether every answer came in time.
+        static_cast<void>(QTest::qWaitFor([&] { return answered() >= count; }, 10000));
         return answered();
     }
 

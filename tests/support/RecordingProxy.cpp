@@ -4,7 +4,9 @@
 #include "Settings.h"
 
 #include <QHostAddress>
+#include <QMutexLocker>
 #include <QTcpSocket>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -33,38 +35,92 @@ struct RecordingProxy::Link : QObject
 
 void RecordingProxy::holdReplies()
 {
-    m_holding = true;
+    onRelayThread([this] { m_holding = true; });
 }
 
 void RecordingProxy::releaseReplies()
 {
-    m_holding = false;
-    const QList<QPointer<Link>> links = m_links;
-    for (const QPointer<Link> &link : links) {
-        if (!link)
-            continue;
-        link->toClient(link->held);
-        link->held.clear();
-        if (link->closedWhileHeld)
-            link->dropClient();
-    }
+    onRelayThread([this] {
+        m_holding = false;
+        const QList<QPointer<Link>> links = m_links;
+        for (const QPointer<Link> &link : links) {
+            if (!link)
+                continue;
+            link->toClient(link->held);
+            link->held.clear();
+            if (link->closedWhileHeld)
+                link->dropClient();
+        }
+    });
 }
 
 RecordingProxy::RecordingProxy(QObject *parent)
     : QObject(parent)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &RecordingProxy::onConnection);
+    // The server is the context, so that new connections are taken on its thread.
+    connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { onConnection(); });
+}
+
+RecordingProxy::~RecordingProxy()
+{
+    if (!m_thread)
+        return;
+    // The connections go on the thread they live on; the server comes back to be destroyed
+    // with this object.
+    QThread *home = thread();
+    onRelayThread([this, home] {
+        m_server.close();
+        qDeleteAll(m_server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly));
+        m_server.moveToThread(home);
+    });
+    m_thread->quit();
+    m_thread->wait();
+}
+
+void RecordingProxy::relayOnOwnThread()
+{
+    if (m_thread || m_server.isListening())
+        return;
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("relay"));
+    m_server.moveToThread(m_thread.get());
+    m_thread->start();
+}
+
+void RecordingProxy::onRelayThread(const std::function<void()> &work)
+{
+    if (!m_thread || QThread::currentThread() == m_thread.get())
+        work();
+    else
+        QMetaObject::invokeMethod(&m_server, work, Qt::BlockingQueuedConnection);
 }
 
 bool RecordingProxy::listen(int targetPort)
 {
-    m_target = targetPort;
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    bool ok = false;
+    onRelayThread([&] {
+        m_target = targetPort;
+        ok = m_server.listen(QHostAddress::LocalHost, 0);
+        m_port = m_server.serverPort();
+    });
+    return ok;
 }
 
-int RecordingProxy::port() const
+void RecordingProxy::setTarget(int targetPort)
 {
-    return m_server.serverPort();
+    onRelayThread([this, targetPort] { m_target = targetPort; });
+}
+
+QList<RecordingProxy::Request> RecordingProxy::requests() const
+{
+    QMutexLocker lock(&m_requestsLock);
+    return m_requests;
+}
+
+void RecordingProxy::clear()
+{
+    QMutexLocker lock(&m_requestsLock);
+    m_requests.clear();
 }
 
 QString RecordingProxy::baseAddress() const
@@ -82,7 +138,7 @@ void RecordingProxy::useForClient() const
 QList<RecordingProxy::Request> RecordingProxy::posts(const QString &script) const
 {
     QList<Request> out;
-    for (const Request &r : m_requests) {
+    for (const Request &r : requests()) {
         if (r.method == "POST" && r.path.endsWith(QLatin1Char('/') + script))
             out << r;
     }
@@ -91,14 +147,16 @@ QList<RecordingProxy::Request> RecordingProxy::posts(const QString &script) cons
 
 void RecordingProxy::setRefusing(bool on)
 {
-    m_refusing = on;
-    if (!on)
-        return;
-    // The client's kept-alive connections go too, so its next post needs a new one.
-    for (QTcpSocket *client : m_server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly)) {
-        client->abort();
-        client->deleteLater();
-    }
+    onRelayThread([this, on] {
+        m_refusing = on;
+        if (!on)
+            return;
+        // The client's kept-alive connections go too, so its next post needs a new one.
+        for (QTcpSocket *client : m_server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly)) {
+            client->abort();
+            client->deleteLater();
+        }
+    });
 }
 
 void RecordingProxy::onConnection()
@@ -174,7 +232,10 @@ void RecordingProxy::parse(Link *link)
         for (const auto &pair : form.queryItems(QUrl::FullyDecoded))
             r.fields.insert(pair.first, pair.second);
         link->pending.remove(0, total);
-        m_requests << r;
+        {
+            QMutexLocker lock(&m_requestsLock);
+            m_requests << r;
+        }
         emit requestRecorded();
     }
 }
