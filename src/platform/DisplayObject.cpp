@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QtMath>
+#include <functional>
 
 namespace {
 
@@ -184,6 +185,25 @@ bool DisplayObject::contains(const DisplayObject *other) const
             return true;
     }
     return false;
+}
+
+void DisplayObject::setDrawingCached(bool on)
+{
+    // Items that keep a picture of their own already keep it; only those switched on here are
+    // switched off again.
+    constexpr int kCachedHere = 0x43564443;
+    std::function<void(QGraphicsItem *)> apply = [&](QGraphicsItem *item) {
+        if (on && item->cacheMode() == NoCache) {
+            item->setCacheMode(DeviceCoordinateCache);
+            item->setData(kCachedHere, true);
+        } else if (!on && item->data(kCachedHere).toBool()) {
+            item->setCacheMode(NoCache);
+            item->setData(kCachedHere, QVariant());
+        }
+        for (QGraphicsItem *child : item->childItems())
+            apply(child);
+    };
+    apply(this);
 }
 
 QList<DisplayObject *> DisplayObject::children() const

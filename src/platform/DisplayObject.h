@@ -135,6 +135,11 @@ public:
     // Draws this object and its children into a picture, `scale` pixels per unit.
     QImage renderToImage(qreal scale = 1, const QColor &background = Qt::transparent);
 
+    // Keeps the drawing of this object and of every item inside it in a picture of its own at
+    // the window's pixel size, so that a change of opacity alone (a fade) draws those pictures
+    // again instead of every text and shape. A change of an item's drawing renews its picture.
+    void setDrawingCached(bool on);
+
     // The topmost display object inside this one whose content lies under `scenePoint`
     // (ignoring mouseEnabled), or null.
     DisplayObject *hitObjectAt(const QPointF &scenePoint);

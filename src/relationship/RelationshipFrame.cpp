@@ -661,6 +661,16 @@ void RelationshipFrame::ShowDocument(const QString &html)
     if (!m_cover)
         return DestroyCover();
     QPointer<RelationshipFrame> self = this;
+    // Once the document has loaded, the rest of the fade draws the cover from kept pictures
+    // instead of every text and shape of it. Keeping them costs a drawing of its own, which is
+    // not spent while the load shares this thread.
+    if (m_webView) {
+        QPointer<Sprite> cover = m_cover;
+        m_webView->addEventListener(WebView::COMPLETE, this, [cover](Event &) {
+            if (cover)
+                cover->setDrawingCached(true);
+        });
+    }
     Tween::to(m_cover, "alpha", 0, kFadeMs)->onComplete(this, [self] {
         if (self)
             self->DestroyCover();

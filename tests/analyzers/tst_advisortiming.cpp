@@ -80,6 +80,7 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
     // service as its users do, with the requests still recorded for the floor.
     run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    run.hideStartUpLayers();
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
     QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));

@@ -2,31 +2,10 @@
 // the same size, is drawn once and copied on later repaints, and is drawn again at a new size.
 #include "BackdropPicture.h"
 #include "LayoutAsset.h"
+#include "PictureDifference.h"
 #include "Stage.h"
 
 #include <QtTest>
-
-namespace {
-
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int worst = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            worst = qMax(worst, qAbs(qRed(p[col]) - qRed(q[col])));
-            worst = qMax(worst, qAbs(qGreen(p[col]) - qGreen(q[col])));
-            worst = qMax(worst, qAbs(qBlue(p[col]) - qBlue(q[col])));
-        }
-    }
-    return worst;
-}
-
-} // namespace
 
 class TestBackdropPicture : public QObject
 {

@@ -7,6 +7,7 @@
 #include "TextField.h"
 #include "LoadedImageEvent.h"
 #include "MouseEvent.h"
+#include "PictureDifference.h"
 #include "Sprite.h"
 #include "Stage.h"
 
@@ -417,6 +418,53 @@ private slots:
         QTRY_VERIFY(frames >= seen + 3);
         for (const QRect &r : std::as_const(log.painted))
             QVERIFY2(area.contains(r), qPrintable(QStringLiteral("drawn %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+
+    void cachedDrawingLooksTheSameThroughAFade()
+    {
+        // Two stages show the same cover over the same backdrop: a panel, a tinted mark and a
+        // text. One keeps the cover's drawing cached, the other draws it afresh each time. At
+        // each step of a fade, and after a text changes while cached, both windows show the
+        // same pixels, and the cached window shows the changed text.
+        struct Shown
+        {
+            Stage stage;
+            Sprite root;
+            Sprite *cover = nullptr;
+            TextField *text = nullptr;
+        };
+        auto build = [this](Shown &s) {
+            box(&s.root, QStringLiteral("backdrop"), 0, 0, 400, 400, 0x204060);
+            s.cover = box(&s.root, QStringLiteral("cover"), 20, 20, 360, 300, 0xF0E0C0);
+            box(s.cover, QStringLiteral("mark"), 30, 200, 60, 60, 0xFF0000)->setTint(QColor(0x00, 0x80, 0xFF));
+            s.text = new TextField(s.cover);
+            s.text->setDefaultTextFormat(TextFormat().withSize(28).withColor(0x102030));
+            s.text->setBoxSize(320, 60);
+            s.text->setPos(20, 40);
+            s.text->setText(QStringLiteral("Loading"));
+            showStage(s.stage, &s.root);
+        };
+        Shown cached, fresh;
+        build(cached);
+        build(fresh);
+        cached.cover->setDrawingCached(true);
+        QCOMPARE(cached.text->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        auto grab = [](Shown &s) { return s.stage.viewport()->grab().toImage(); };
+        const QImage before = grab(cached);
+        for (qreal alpha : {1.0, 0.7, 0.35}) {
+            cached.cover->setAlpha(alpha);
+            fresh.cover->setAlpha(alpha);
+            QVERIFY2(largestDifference(grab(cached), grab(fresh)) <= 2, qPrintable(QString::number(alpha)));
+        }
+        cached.text->setText(QStringLiteral("Ready"));
+        fresh.text->setText(QStringLiteral("Ready"));
+        const QImage changed = grab(cached);
+        QVERIFY(largestDifference(changed, grab(fresh)) <= 2);
+        cached.cover->setAlpha(1);
+        QVERIFY(largestDifference(grab(cached), before) > 40); // the new text, not the kept picture
+        cached.cover->setDrawingCached(false);
+        fresh.cover->setAlpha(1);
+        QVERIFY(largestDifference(grab(cached), grab(fresh)) <= 2);
     }
 
     void tintReplacesColoursAndKeepsTransparency()

@@ -39,6 +39,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
     run.proxy.relayOnOwnThread();
     QVERIFY2(run.begin(1080, 1920), run.service.output().constData());
     QVERIFY(run.storePartner(0));
+    run.hideStartUpLayers();
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
     QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));

@@ -81,6 +81,18 @@ struct ReadingScreenRun
         }, 20000);
     }
 
+    // Takes the licence agreement and the start-up cover out of sight, as a signed-in person's
+    // window has them when a reading opens (the agreement goes once accepted, the cover fades
+    // out after sign-in); start() leaves both on the root beneath the screens. Timed runs call
+    // it, so that every repaint of a build draws what that person's window draws.
+    void hideStartUpLayers()
+    {
+        if (EULA *eula = main->eula())
+            eula->setVisible(false);
+        if (Sprite *cover = main->cover())
+            cover->setAutoAlpha(0);
+    }
+
     void stop()
     {
         if (screen)

@@ -1,9 +1,9 @@
 // A timed run of the diamond report and the chart calculator that prints its figures (no
 // assertion on time): the first build from the tap to the loaded document, against a floor
-// taken in the same run (the same two requests back to back, the two charts drawn and encoded
-// on the picture workers, a warm engine's load of the same document); a cached opening; the
-// memory with the report open and closed; the calculator from its creation to its loaded
-// table. The web engine is started ahead, as the application does. Three times each; medians.
+// taken in the same run (the same two requests back to back, the two charts built afresh, drawn
+// and encoded on the picture workers, a warm engine's load of the same document); a cached
+// opening; the memory with the report open and closed; the calculator from its creation to its
+// loaded table. The web engine is started ahead, as the application does. Three times each; medians.
 #include "AppPaths.h"
 #include "BuildTimeline.h"
 #include "DiamondScreenRun.h"
@@ -46,22 +46,18 @@ private slots:
         // service as its users do, with the requests still recorded for the floor.
         run.proxy.relayOnOwnThread();
         QVERIFY2(run.start(), run.service.output().constData());
+        run.hideStartUpLayers();
         DiamondScreenRun::person("John", "Paul", "Smith", "07/14/1985");
 
         WebEngineWarmup::setEnabled(true);
         WebEngineWarmup::start(run.stage->viewport());
         QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
-        // Drawing and encoding the two charts.
+        // The table the two charts are built from.
         QFile file(AppPaths::applicationFile(DiamondTable::FilePath()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QDomDocument doc;
         XmlReading::parse(QString::fromUtf8(file.readAll()), doc);
         const QList<DiamondRecord> records = DiamondTable::Read(doc);
-        std::vector<std::unique_ptr<DiamondChart>> charts;
-        for (int n : {1, 2}) {
-            charts.push_back(std::make_unique<DiamondChart>());
-            charts.back()->LoadDiamond(records, n);
-        }
         QList<qint64> firsts, cacheds, calculators;
         QList<RecordingProxy::Request> requests;
         ResidentMemory::Reading before, open, closed;
@@ -92,7 +88,14 @@ private slots:
         QList<qint64> services, draws, warms;
         for (int i = 0; i < kRuns; ++i) {
             services << ReadingFigures::serviceBackToBack(run.service, requests);
-            draws << ReadingFigures::picturesOnPool(2, [&](int n) { return charts.at(n).get(); });
+            // Two charts built afresh, drawn and encoded, as every build does: a chart drawn a
+            // second time reuses what its first drawing kept and would leave out work.
+            std::vector<std::unique_ptr<DiamondChart>> charts;
+            draws << ReadingFigures::picturesOnPool(2, [&](int n) {
+                charts.push_back(std::make_unique<DiamondChart>());
+                charts.back()->LoadDiamond(records, n + 1);
+                return charts.back().get();
+            });
             warms << ReadingFigures::warmLoad(run.stage.get(), run.cachedPath(), true);
         }
         const qint64 service = BuildTimeline::median(services), draw = BuildTimeline::median(draws),
@@ -121,8 +124,8 @@ private slots:
                      calculator = BuildTimeline::median(calculators);
 
         auto verdict = [](double ms, double limit) { return ms <= limit ? "within" : "over"; };
-        qInfo("diamond first builds %lld, %lld, %lld ms; floor: %d requests back to back %lld ms + two charts on "
-              "the workers %lld ms + warm load %lld ms",
+        qInfo("diamond first builds %lld, %lld, %lld ms; floor: %d requests back to back %lld ms + two charts built, "
+              "drawn and encoded on the workers %lld ms + warm load %lld ms",
               firsts.at(0), firsts.at(1), firsts.at(2), int(requests.size()), service, draw, warm);
         ReadingFigures::Line line;
         line.reading = QStringLiteral("diamond");

@@ -2,8 +2,8 @@
 // first builds from the opening to the document loaded, split into the service's answers, the
 // pictures, the write and the load (the cover's one-second fade follows and is printed apart);
 // then, in the same run, the floor: the same requests sent back to back, the fifteen pieces
-// drawn and encoded on the picture workers, and a warm engine's load of the same document; the
-// cached openings; and the memory of the application and its web engine with the reading open
+// built afresh, drawn and encoded on the picture workers, and a warm engine's load of the same
+// document; the cached openings; and the memory of the application and its web engine with the reading open
 // and after it closed. The web engine is started ahead, as the application does once its home
 // tab shows, so the first build is compared with the second.
 #include "BuildTimeline.h"
@@ -31,6 +31,7 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     // service as its users do, with the requests still recorded for the floor.
     run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    run.hideStartUpLayers();
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
@@ -80,13 +81,18 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     // The floor, in this run: the same requests back to back, the pieces on the workers and a
     // warm engine's load of the document just written.
     QList<qint64> backToBack, draws, warm;
-    std::vector<std::unique_ptr<DisplayObject>> pieces;
-    for (const QString &name : ProfilePieces::Names())
-        pieces.emplace_back(ProfilePieces::Create(name, *GlobalVarContainer::USER));
-    QCOMPARE(int(pieces.size()), 15);
+    const QStringList names = ProfilePieces::Names();
+    QCOMPARE(int(names.size()), 15);
     for (int i = 0; i < kRuns; ++i) {
         backToBack << ReadingFigures::serviceBackToBack(run.service, requests);
-        draws << ReadingFigures::picturesOnPool(int(pieces.size()), [&](int p) { return pieces.at(p).get(); });
+        // The pieces built afresh, drawn and encoded, as every build does: a picture is drawn
+        // from pieces made for it, and a piece drawn a second time reuses what its first drawing
+        // kept (its tints' pictures), which would leave out work the reading must do.
+        std::vector<std::unique_ptr<DisplayObject>> pieces;
+        draws << ReadingFigures::picturesOnPool(int(names.size()), [&](int p) {
+            pieces.emplace_back(ProfilePieces::Create(names.at(p), *GlobalVarContainer::USER));
+            return pieces.back().get();
+        });
         warm << ReadingFigures::warmLoad(run.stage.get(), run.cachedPath(), true);
     }
 
@@ -109,7 +115,7 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     qInfo("  in the build: service %lld ms, pictures %lld ms, last answer to load start %lld ms, load %lld ms",
           BuildTimeline::median(service), BuildTimeline::median(pictures), BuildTimeline::median(writeToLoad),
           BuildTimeline::median(load));
-    qInfo("  floor: %d requests back to back %lld ms + fifteen pieces drawn and encoded on %d workers %lld ms + "
+    qInfo("  floor: %d requests back to back %lld ms + fifteen pieces built, drawn and encoded on %d workers %lld ms + "
           "warm load %lld ms", int(requests.size()), serviceMs, PicturePool::workerCount(), drawMs, warmMs);
     qInfo("  first reading of the run %lld ms, the second %lld ms (goal: within 1.2 x)", loaded.at(0), loaded.at(1));
     ReadingFigures::Line line;
