@@ -24,6 +24,8 @@ struct WarmupState
     bool enabled = false;
     bool started = false;
     bool warm = false;
+    bool renewing = false;
+    qint64 rendererKb = -1; // the renderer's own memory once warm
     QPointer<QWebEnginePage> page;
     QPointer<QWidget> window;
     QPointer<WebView> view;
@@ -70,13 +72,19 @@ void removeWarmFiles()
     QFile::remove(storageFile(kPictureName));
 }
 
-// The view goes, and its files; the layout symbols follow, one per turn of the event loop.
+// The view goes, and its files; the layout symbols follow, one per turn of the event loop (once
+// in the run: a renewal only makes the page and the view again).
 void finish()
 {
     WarmupState &s = state();
     if (s.view)
         s.view->dispose();
     removeWarmFiles();
+    s.rendererKb = s.page ? WebEngineWarmup::privateKb(s.page->renderProcessPid()) : -1;
+    if (s.renewing) {
+        s.renewing = false;
+        return;
+    }
     LayoutWarmup::start([] { state().warm = true; });
 }
 
@@ -120,10 +128,14 @@ void makePage()
     // The engine releases its profile in a routine run as the application ends, before the
     // application's children go; routines run newest first, so the page and the view go just
     // before.
-    qAddPostRoutine([] {
-        delete state().view.data();
-        delete state().page.data();
-    });
+    static bool routineAdded = false;
+    if (!routineAdded) {
+        qAddPostRoutine([] {
+            delete state().view.data();
+            delete state().page.data();
+        });
+    }
+    routineAdded = true;
 }
 
 // Makes the page in the turn after the window's next paint.
@@ -169,6 +181,43 @@ void WebEngineWarmup::start(QWidget *window)
     }
     new AfterPaint(window);
     window->update();
+}
+
+void WebEngineWarmup::renew()
+{
+    WarmupState &s = state();
+    if (!s.page || s.view || !QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
+    delete s.page.data();
+    s.renewing = true;
+    s.rendererKb = -1;
+    QTimer::singleShot(0, QCoreApplication::instance(), makePage);
+}
+
+bool WebEngineWarmup::isRenewing()
+{
+    return state().renewing;
+}
+
+qint64 WebEngineWarmup::privateKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 WebEngineWarmup::rendererGrowthKb()
+{
+    WarmupState &s = state();
+    if (!s.page || s.renewing || s.rendererKb < 0)
+        return -1;
+    const qint64 now = privateKb(s.page->renderProcessPid());
+    return now < 0 ? -1 : now - s.rendererKb;
 }
 
 QWebEnginePage *WebEngineWarmup::page()

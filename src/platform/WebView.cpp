@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "DebugLog.h"
+#include "MemoryRelease.h"
 #include "WebContentPolicy.h"
 #include "WebRequestGuard.h"
 #include "WebViewPage.h"
@@ -54,12 +55,33 @@ void WebView::prepareEnvironment()
     // software too. Composed through OpenGL, the view would turn the whole stage window into an
     // OpenGL surface, and a software OpenGL then redraws all of the window for every change,
     // even a line of text, long after the view has gone.
-    if (flags.split(' ').contains(QByteArrayLiteral("--disable-gpu")) && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    const bool withoutGpu = flags.split(' ').contains(QByteArrayLiteral("--disable-gpu"));
+    if (withoutGpu && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Then nothing in the application draws through OpenGL, yet the engine makes a shared OpenGL
+    // context as the application starts; on X11 that loads the system's OpenGL driver, which
+    // without a GPU is a software one holding some 50 MB (its shader compiler). Without an
+    // OpenGL integration on X11 that context is not made.
+    if (withoutGpu && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+int WebView::s_instances = 0;
+int WebView::s_disposedAlive = 0;
+
+int WebView::instances()
+{
+    return s_instances;
+}
+
+int WebView::disposedNotDeleted()
+{
+    return s_disposedAlive;
 }
 
 WebView::WebView(QObject *owner) : QObject(owner)
 {
+    ++s_instances;
     // The widget has no parent until it is attached; this object deletes it.
     m_view = new QWebEngineView();
     m_view->hide();
@@ -90,12 +112,16 @@ WebView::WebView(QObject *owner) : QObject(owner)
 
 WebView::~WebView()
 {
+    --s_instances;
+    if (m_disposed)
+        --s_disposedAlive;
     // Nothing is raised while the engine's objects go.
     m_disposed = true;
     if (m_view)
         m_view->page()->disconnect(this);
     delete m_view.data();
     QFile::remove(spillFile());
+    MemoryRelease::viewDeleted();
 }
 
 void WebView::attach(QWidget *stage)
@@ -309,6 +335,7 @@ void WebView::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    ++s_disposedAlive;
     m_completionPending = false;
     detach();
     if (m_view)

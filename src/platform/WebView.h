@@ -40,9 +40,14 @@ public:
     // Call in main() before the QApplication is created: shares OpenGL contexts as the web
     // engine needs and, only when running as root, gives Chromium its no-sandbox (and no-GPU)
     // flags, without which it does not start under root. Without the GPU, the view composes
-    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already). For every
+    // its pages in software (QT_QUICK_BACKEND=software, unless that is set already) and no
+    // OpenGL driver is loaded on X11 (QT_XCB_GL_INTEGRATION=none, unless set). For every
     // user the engine runs one renderer process for all pages (unless the flags set a limit).
     static void prepareEnvironment();
+    // How many web views exist now (made and not yet deleted), and how many of them have been
+    // disposed of and wait for their deletion.
+    static int instances();
+    static int disposedNotDeleted();
 
     // Puts the view on the stage: a child widget of `stage` (the stage's viewport), above the
     // scene. The view shows once it also has a non-empty rectangle.
@@ -86,6 +91,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static int s_instances;
+    static int s_disposedAlive;
     void park(QWidget *stage);
     bool decideNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void startLoad(const QUrl &expected);

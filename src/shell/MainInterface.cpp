@@ -8,6 +8,7 @@
 #include "DebugLog.h"
 #include "GlobalVarContainer.h"
 #include "Header.h"
+#include "MemoryRelease.h"
 #include "Sfx_tap.h"
 #include "Tween.h"
 
@@ -351,6 +352,8 @@ void MainInterface::onCloseModule(Event &)
     m_currModule = nullptr;
     m_currentReading = 0;
     RemoveFromRoot(screen);
+    // 5. What the reading left in memory goes once its objects have.
+    MemoryRelease::afterReadingClosed();
 }
 
 void MainInterface::ResetHeaderMenu(int row)

@@ -87,7 +87,7 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
     int n = 0;
     QList<ReadingFigures::Line> lines;
     for (const char *pass : {"first reading of the run", "second reading"}) {
-        const double before = ReadingFigures::residentMb();
+        const ResidentMemory::Reading before = ReadingFigures::memory();
         QVERIFY(run.account(QString::number(++n) + email));
         run.open();
         QVERIFY(run.waitEntry());
@@ -113,14 +113,14 @@ void timeFirstUse(const char *what, const QString &email, const QString &name, b
         line.reading = QLatin1String(what) + QStringLiteral(", ") + QLatin1String(pass);
         line.first = loadedMs;
         line.memoryBefore = before;
-        line.memoryOpen = ReadingFigures::residentMb();
+        line.memoryOpen = ReadingFigures::memory();
         line.floor = ReadingFigures::serviceBackToBack(run.service, run.proxy.requests())
             + ReadingFigures::warmLoad(run.stage.get(), run.screenNow()->document());
         QPointer<WebView> view = run.screenNow()->htmlLoader();
         run.host.close();
         QVERIFY(ReadingFigures::runUntil([&] { return !view || view->isDisposed(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        line.memoryClosed = ReadingFigures::residentMb();
+        line.memoryClosed = ReadingFigures::memoryAfterClose();
         lines << line;
     }
     for (const ReadingFigures::Line &line : std::as_const(lines))

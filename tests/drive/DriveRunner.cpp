@@ -6,7 +6,8 @@
 // With --no-service the addresses point at a free port where nothing answers. With --memory,
 // each shot the script takes as memory_before.png, memory_open.png or memory_closed.png is a
 // mark: the resident memory of the application and its web engine's processes is read as the
-// shot appears (the script holds still after it) and the figures are printed at the end.
+// shot appears and a second later (the script holds still after it), and the figures are
+// printed at the end.
 //
 //   corvane-drive --app PATH --script FILE --out DIR [--today YYYY-MM-DD] [--size WxH]
 //                 [--expect-failure TEXT] [--no-service] [--memory]
@@ -93,13 +94,22 @@ int main(int argc, char *argv[])
     if (!corvane.waitForStarted(10000))
         return stop(QStringLiteral("cannot start the application: ") + corvane.errorString());
     QByteArray output;
-    QMap<QString, double> memory, shared; // mark -> MB resident, MB proportional
+    // Each mark is read as its shot appears and again a second later, within the script's hold:
+    // what the step before started (a close hands memory back and starts a new renderer) has
+    // then run its course. The later reading is the figure; the one at the mark is printed too.
+    QMap<QString, ResidentMemory::Reading> atMark, settled;
+    QMap<QString, QDeadlineTimer> settleAt;
+    constexpr int kSettleMs = 1000;
     auto readMarks = [&] {
         for (const QString &mark : marks) {
-            if (memory.contains(mark) || !QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark))))
-                continue;
-            memory.insert(mark, ResidentMemory::withWebEngineMb(corvane.processId()));
-            shared.insert(mark, ResidentMemory::withWebEngineProportionalMb(corvane.processId()));
+            if (!atMark.contains(mark)) {
+                if (QFileInfo::exists(QDir(out).filePath(QStringLiteral("memory_%1.png").arg(mark)))) {
+                    atMark.insert(mark, ResidentMemory::read(corvane.processId()));
+                    settleAt.insert(mark, QDeadlineTimer(kSettleMs));
+                }
+            } else if (!settled.contains(mark) && settleAt.value(mark).hasExpired()) {
+                settled.insert(mark, ResidentMemory::read(corvane.processId()));
+            }
         }
     };
     constexpr int kRunLimitMs = 240000;
@@ -127,13 +137,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "corvane-drive: the application crashed\n");
 
     if (parser.isSet(memoryOption)) {
-        std::printf("memory before opening %.0f MB\n", memory.value(QStringLiteral("before"), -1));
-        std::printf("%s (application and web engine): memory open %.0f MB, closed %.0f MB\n",
-                    qPrintable(QFileInfo(parser.value(scriptOption)).baseName()), memory.value(QStringLiteral("open"), -1),
-                    memory.value(QStringLiteral("closed"), -1));
-        std::printf("  shared pages counted once: before %.0f MB, open %.0f MB, closed %.0f MB\n",
-                    shared.value(QStringLiteral("before"), -1), shared.value(QStringLiteral("open"), -1),
-                    shared.value(QStringLiteral("closed"), -1));
+        auto marked = [&](const QMap<QString, ResidentMemory::Reading> &at) {
+            return ResidentMemory::Marks{at.value(QStringLiteral("before")), at.value(QStringLiteral("open")),
+                                         at.value(QStringLiteral("closed"))};
+        };
+        const ResidentMemory::Marks read = marked(settled), first = marked(atMark);
+        const QStringList lines = ResidentMemory::figureLines(read);
+        std::printf("%s: %s\n", qPrintable(QFileInfo(parser.value(scriptOption)).baseName()), qPrintable(lines.first()));
+        for (int i = 1; i < lines.size(); ++i)
+            std::printf("%s\n", qPrintable(lines.at(i)));
+        auto mb = [](double v) { return v < 0 ? QStringLiteral("unread") : QStringLiteral("%1 MB").arg(v, 0, 'f', 0); };
+        std::printf("  pages held read at the marks themselves, %d ms earlier: before %s, open %s, closed %s\n", kSettleMs,
+                    qPrintable(mb(first.before.heldMb)), qPrintable(mb(first.open.heldMb)),
+                    qPrintable(mb(first.closed.heldMb)));
+        std::printf("  goals: %s\n", qPrintable(ResidentMemory::goals(read)));
     }
 
     if (parser.isSet(failOption)) {

@@ -1,5 +1,7 @@
 # Tests of the platform services: web view, analytics, sounds, browser, descriptor, settings.
 corvane_add_test(NAME tst_webview SOURCES tst_webview.cpp LIBS platform XVFB)
+# What a closed reading hands back: the heap and a renewed warm renderer.
+corvane_add_test(NAME tst_memoryrelease SOURCES tst_memoryrelease.cpp LIBS platform XVFB)
 corvane_add_test(NAME tst_referral SOURCES tst_referral.cpp LIBS platform)
 corvane_add_test(NAME tst_analytics SOURCES tst_analytics.cpp LIBS client platform test_support)
 corvane_add_test(NAME tst_appdescriptor SOURCES tst_appdescriptor.cpp LIBS platform)

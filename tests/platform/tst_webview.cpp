@@ -151,9 +151,12 @@ void TestWebView::prepareEnvironmentOnlyUnderRoot()
     QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
     QVERIFY(flags.contains("--renderer-process-limit=1"));
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
-    // Pages drawn without the GPU are composed in software as well.
-    if (flags.contains("--disable-gpu"))
+    // Pages drawn without the GPU are composed in software as well, and no OpenGL driver is
+    // loaded on X11 for the engine's shared context.
+    if (flags.contains("--disable-gpu")) {
         QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+    }
 }
 
 void TestWebView::placedByStageRectangle()

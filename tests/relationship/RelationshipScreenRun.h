@@ -6,6 +6,7 @@
 // the chain's requests back from the relay.
 #pragma once
 
+#include "MemoryRelease.h"
 #include "ProfileScreenRun.h"
 #include "RelationshipFixture.h"
 #include "RelationshipForecastModule.h"
@@ -89,6 +90,8 @@ struct RelationshipScreenRun : ProfileScreenRun
     // The screen of report type `t`, put on the root as the main interface puts it.
     RelationshipFrame *openScreen(int t)
     {
+        // A user's tap comes after the last close has run its course (see MemoryRelease).
+        SceneInput::waitFor([] { return !MemoryRelease::isPending(); }, 30000);
         type = t;
         RelationshipFrame *s = nullptr;
         if (t == 0)
@@ -112,6 +115,7 @@ struct RelationshipScreenRun : ProfileScreenRun
         frame->CloseWebview();
         main->RemoveMe(frame);
         frame = nullptr;
+        MemoryRelease::afterReadingClosed();
     }
     void finish()
     {

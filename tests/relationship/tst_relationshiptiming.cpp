@@ -45,7 +45,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
     QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
     RelationshipFrame *s = run.openScreen(0);
     QVERIFY(run.waitReady());
-    const double memoryBefore = ReadingFigures::residentMb();
+    const ResidentMemory::Reading memoryBefore = ReadingFigures::memory();
     QList<RecordingProxy::Request> relayed;
 
     // Twice: the first opening also starts the web engine of the process.
@@ -81,7 +81,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
         loadedMs[round] = clock.elapsed();
         relayed = run.proxy.requests();
     }
-    const double memoryOpen = ReadingFigures::residentMb();
+    const ResidentMemory::Reading memoryOpen = ReadingFigures::memory();
     const qint64 backToBack = ReadingFigures::serviceBackToBack(run.service, relayed);
     const qint64 warm = ReadingFigures::warmLoad(run.stage.get(), s->document());
 
@@ -114,7 +114,7 @@ void TestRelationshipTiming::profileFromTapToDocument()
     line.floor = backToBack + warm;
     line.memoryBefore = memoryBefore;
     line.memoryOpen = memoryOpen;
-    line.memoryClosed = ReadingFigures::residentMb();
+    line.memoryClosed = ReadingFigures::memoryAfterClose();
     ReadingFigures::print(line);
     run.finish();
 }

@@ -248,7 +248,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     WebEngineWarmup::setEnabled(true);
     WebEngineWarmup::start(run.stage->viewport());
     QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
-    const double memoryBefore = ReadingFigures::residentMb();
+    const ResidentMemory::Reading memoryBefore = ReadingFigures::memory();
     ReadingFigures::FirstScreenWatch watch(s->htmlLoader());
     QObject saves;
     ImageSaver::addEventListener(CV_Event::SAVE_COMPLETE, &saves, [&](Event &) {
@@ -279,7 +279,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     const qint64 buildMs = timer.elapsed();
     cover.then = nullptr;
     QVERIFY(coverShot);
-    const double memoryOpen = ReadingFigures::residentMb();
+    const ResidentMemory::Reading memoryOpen = ReadingFigures::memory();
     QVERIFY2(s->htmlLoader()->loadSucceeded(), qPrintable(run.coverText("detail_txt") + " / " + run.coverText("prog_txt")));
     QVERIFY(QTest::qWaitFor([&] { return s->cover() == nullptr; }, 5000));
 
@@ -398,7 +398,7 @@ void TestTalentCompatibilityModule::fivePeopleDocument()
     line.lastPicture = watch.complete;
     line.memoryBefore = memoryBefore;
     line.memoryOpen = memoryOpen;
-    line.memoryClosed = ReadingFigures::residentMb();
+    line.memoryClosed = ReadingFigures::memoryAfterClose();
     ReadingFigures::print(line);
     qInfo("  goal: first screen within 400 ms: %s", watch.firstScreen >= 0 && watch.firstScreen <= 400 ? "met" : "missed");
     run.finish();

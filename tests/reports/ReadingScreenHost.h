@@ -1,11 +1,13 @@
 // What the main interface does with a reading screen, for the screen suites: the screen is
 // added to the root on top of everything, its CLOSE_MODULE is counted, its web view (if any) is
-// disposed of and the screen removed. Also the gallery pictures of the stage under
+// disposed of, the screen removed and the memory it left handed back. Also the gallery pictures of the stage under
 // gallery/talents/ in the build folder.
 #pragma once
 
 #include "CV_Event.h"
 #include "Main.h"
+#include "MemoryRelease.h"
+#include "SceneInput.h"
 #include "Stage.h"
 
 #include <QDir>
@@ -21,6 +23,8 @@ struct ReadingScreenHost
 
     Screen *open(Main *m)
     {
+        // A user's tap comes after the last close has run its course (see MemoryRelease).
+        SceneInput::waitFor([] { return !MemoryRelease::isPending(); }, 30000);
         main = m;
         screen = new Screen;
         main->addChild(screen);
@@ -38,6 +42,7 @@ struct ReadingScreenHost
         closeWebview(screen.data(), 0);
         main->RemoveMe(screen);
         screen = nullptr;
+        MemoryRelease::afterReadingClosed();
     }
 
 private:

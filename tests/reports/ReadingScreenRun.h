@@ -9,6 +9,7 @@
 #include "CachedDocument.h"
 #include "GlobalVarContainer.h"
 #include "Main.h"
+#include "MemoryRelease.h"
 #include "PhpUtility.h"
 #include "RecordingProxy.h"
 #include "SceneInput.h"
@@ -146,6 +147,8 @@ struct ReadingScreenRun
     // What the main interface's entry does: the screen on the root, then its load call.
     Module *open()
     {
+        // A user's tap comes after the last close has run its course (see MemoryRelease).
+        SceneInput::waitFor([] { return !MemoryRelease::isPending(); }, 30000);
         screen = new Module;
         main->addChild(screen);
         screen->addEventListener(CV_Event::CLOSE_MODULE, main.get(), [this](Event &) {
@@ -156,7 +159,8 @@ struct ReadingScreenRun
         return screen;
     }
 
-    // What the main interface does on CLOSE_MODULE: CloseWebview, then off the root.
+    // What the main interface does on CLOSE_MODULE: CloseWebview, off the root, and the memory
+    // the reading left handed back.
     void closeScreen()
     {
         if (!screen)
@@ -164,9 +168,16 @@ struct ReadingScreenRun
         screen->CloseWebview();
         main->RemoveMe(screen);
         screen = nullptr;
+        MemoryRelease::afterReadingClosed();
     }
 
-    bool tapClose() { return SceneInput::tap(stage.get(), Traits::symbol() + QStringLiteral("/btn_close")); }
+    // The close button tapped, and what the close started run (the next tap a user makes comes
+    // after it).
+    bool tapClose()
+    {
+        const bool tapped = SceneInput::tap(stage.get(), Traits::symbol() + QStringLiteral("/btn_close"));
+        return tapped && SceneInput::waitFor([] { return !MemoryRelease::isPending(); }, 30000);
+    }
 
     QString coverText(const char *part) const
     {

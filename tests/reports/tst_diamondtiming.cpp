@@ -60,12 +60,12 @@ private slots:
         const QList<DiamondRecord> records = DiamondTable::Read(doc);
         QList<qint64> firsts, cacheds, calculators;
         QList<RecordingProxy::Request> requests;
-        double before = 0, open = 0, closed = 0;
+        ResidentMemory::Reading before, open, closed;
         for (int i = 0; i < kRuns; ++i) {
             QFile::remove(run.cachedPath());
             run.proxy.clear();
             if (i == 0)
-                before = ReadingFigures::residentMb();
+                before = ReadingFigures::memory();
             // Every opening starts from a still stage, its last change drawn frames ago, as a
             // person's tap after looking at the screen finds it (one within a frame of the close
             // before it would have its first drawing put off).
@@ -76,13 +76,13 @@ private slots:
             QVERIFY(QFile::exists(run.cachedPath()));
             if (i == 0) {
                 requests = run.proxy.requests();
-                open = ReadingFigures::residentMb();
+                open = ReadingFigures::memory();
             }
             QPointer<WebView> view = run.screen->htmlLoader();
             QVERIFY(run.tapClose());
             QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
             if (i == 0)
-                closed = ReadingFigures::residentMb();
+                closed = ReadingFigures::memoryAfterClose();
             firsts << first;
         }
         QList<qint64> services, draws, warms;
@@ -125,15 +125,15 @@ private slots:
 
         auto verdict = [](double ms, double limit) { return ms <= limit ? "within" : "over"; };
         qInfo("diamond first builds %lld, %lld, %lld ms; floor: %d requests back to back %lld ms + two charts built, "
-              "drawn and encoded on the workers %lld ms + warm load %lld ms; memory before opening %.0f MB",
-              firsts.at(0), firsts.at(1), firsts.at(2), int(requests.size()), service, draw, warm, before);
+              "drawn and encoded on the workers %lld ms + warm load %lld ms",
+              firsts.at(0), firsts.at(1), firsts.at(2), int(requests.size()), service, draw, warm);
         ReadingFigures::Line line;
         line.reading = QStringLiteral("diamond");
         line.first = first;
         line.floor = service + draw + warm;
         line.cached = cached;
         line.memoryBefore = before;
-    line.memoryOpen = open;
+        line.memoryOpen = open;
         line.memoryClosed = closed;
         ReadingFigures::print(line);
         qInfo().noquote() << QStringLiteral("chart calculator (median of %1): %2 ms (budget 400 ms, %3)")

@@ -39,12 +39,12 @@ void TestProfileTiming::firstBuildAndCachedOpening()
 
     QList<qint64> loaded, gone, service, pictures, writeToLoad, load;
     QList<RecordingProxy::Request> requests;
-    double before = 0, open = 0, closed = 0;
+    ResidentMemory::Reading before, open, closed;
     for (int i = 0; i < kRuns; ++i) {
         QFile::remove(run.cachedPath());
         run.proxy.clear();
         if (i == 0)
-            before = ReadingFigures::residentMb();
+            before = ReadingFigures::memory();
         // Every opening starts from a still stage, its last change drawn frames ago, as a
         // person's tap after looking at the screen finds it: one made within a frame of the
         // close before it would have its first drawing put off to that frame's end, and the
@@ -69,13 +69,13 @@ void TestProfileTiming::firstBuildAndCachedOpening()
               t.loaded - t.loadStart, t.firstRequest, t.list, t.lastSave, t.lastReply);
         if (i == 0) {
             requests = run.proxy.requests();
-            open = ReadingFigures::residentMb();
+            open = ReadingFigures::memory();
         }
         QPointer<WebView> view = screen->htmlLoader();
         QVERIFY(run.tapClose());
         QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
         if (i == 0)
-            closed = ReadingFigures::residentMb();
+            closed = ReadingFigures::memoryAfterClose();
     }
 
     // The floor, in this run: the same requests back to back, the pieces on the workers and a
@@ -118,7 +118,6 @@ void TestProfileTiming::firstBuildAndCachedOpening()
     qInfo("  floor: %d requests back to back %lld ms + fifteen pieces built, drawn and encoded on %d workers %lld ms + "
           "warm load %lld ms", int(requests.size()), serviceMs, PicturePool::workerCount(), drawMs, warmMs);
     qInfo("  first reading of the run %lld ms, the second %lld ms (goal: within 1.2 x)", loaded.at(0), loaded.at(1));
-    qInfo("  memory before opening %.0f MB", before);
     ReadingFigures::Line line;
     line.reading = QStringLiteral("profile");
     line.first = first;

@@ -210,12 +210,12 @@ void TestTalentsModule::timedBuilds()
     WebEngineWarmup::start(run.stage->viewport());
     QVERIFY(ReadingFigures::runUntil([] { return WebEngineWarmup::isWarm(); }));
     QList<qint64> firsts, answers, pictures, loads, services, draws, warms, shown, cached;
-    double before = 0, open = 0, closed = 0;
+    ResidentMemory::Reading before, open, closed;
     for (int i = 0; i < kRuns; ++i) {
         QFile::remove(run.talentsPath());
         run.proxy.clear();
         if (i == 0)
-            before = ReadingFigures::residentMb();
+            before = ReadingFigures::memory();
         BuildTimeline t(run.proxy);
         TalentsModule *s = run.openTalents();
         t.follow(s->htmlLoader());
@@ -227,7 +227,7 @@ void TestTalentsModule::timedBuilds()
         loads << t.loaded - t.loadStart;
 
         if (i == 0)
-            open = ReadingFigures::residentMb();
+            open = ReadingFigures::memory();
         // The floor: the same requests back to back, the same nineteen pictures drawn and
         // encoded on the workers, a warm engine's load of the document just written.
         services << ReadingFigures::serviceBackToBack(run.service, run.proxy.requests());
@@ -242,7 +242,8 @@ void TestTalentsModule::timedBuilds()
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
         QVERIFY(ReadingFigures::runUntil([&] { return view.isNull(); }));
         if (i == 0)
-            closed = ReadingFigures::residentMb();
+            closed = ReadingFigures::memoryAfterClose();
+        QVERIFY(ReadingFigures::runUntil([] { return !MemoryRelease::isPending(); }));
     }
     for (int i = 0; i < kRuns; ++i) {
         BuildTimeline t(run.proxy);
@@ -253,6 +254,7 @@ void TestTalentsModule::timedBuilds()
         QVERIFY(SceneInput::waitFor([&] { return t.loaded >= 0; }, 20000));
         cached << t.loaded;
         QVERIFY(SceneInput::tap(run.stage.get(), "Talents_Module/btn_close"));
+        QVERIFY(ReadingFigures::runUntil([] { return !MemoryRelease::isPending(); }));
     }
     const qint64 first = BuildTimeline::median(firsts), service = BuildTimeline::median(services),
                  draw = BuildTimeline::median(draws), cachedMs = BuildTimeline::median(cached);

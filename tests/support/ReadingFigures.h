@@ -1,7 +1,7 @@
 // The figures of the readings' timed runs, printed one line per reading so that a script can
 // read them:
 //   <reading>: first build <t> ms, floor <f> ms, ratio <r>[, cached <t> ms][, first screen <t> ms]
-//              [, last picture <t> ms][, memory open <m> MB, closed <m> MB]
+//              [, last picture <t> ms][, memory open <m> MB, closed <m> MB (what is counted)]
 // The floor is taken in the same run: the service's time for the same requests sent back to
 // back, the same pictures drawn here and encoded on as many workers as the picture saver has,
 // and a warm engine's load of the same document. Waits run the event loop until the awaited
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ImageSaver.h"
+#include "MemoryRelease.h"
 #include "PicturePool.h"
 #include "RawHttp.h"
 #include "RecordingProxy.h"
@@ -35,10 +36,10 @@
 
 namespace ReadingFigures {
 
-// Resident memory in MB of this process and of the web engine's processes under it.
-inline double residentMb()
+// Resident memory of this process and of the web engine's processes under it.
+inline ResidentMemory::Reading memory()
 {
-    return ResidentMemory::withWebEngineMb(getpid());
+    return ResidentMemory::read(getpid());
 }
 
 // Runs the event loop, waiting for events, until `done` (checked after every batch) or
@@ -55,6 +56,14 @@ inline bool runUntil(const std::function<bool()> &done, int guardMs = 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// The memory once what a close started has run: the heap handed back and, when the warm page
+// was renewed, its new renderer loaded (the application's own events, no pause).
+inline ResidentMemory::Reading memoryAfterClose()
+{
+    runUntil([] { return !MemoryRelease::isPending(); });
+    return memory();
 }
 
 // The same requests as recorded by the relay, posted one after another straight to the
@@ -97,6 +106,8 @@ inline qint64 picturesOnPool(int count, const std::function<QGraphicsItem *(int)
 // `isFile`) into a fresh view kept on `stage` without a rectangle, as the screens keep theirs.
 inline qint64 warmLoad(QGraphicsView *stage, const QString &document, bool isFile = false)
 {
+    // A close just before has its renderer renewed: the warm engine is the one after that.
+    runUntil([] { return !MemoryRelease::isPending(); });
     QObject owner;
     auto *view = new WebView(&owner);
     view->attach(stage);
@@ -152,7 +163,7 @@ struct Line
 {
     QString reading;
     qint64 first = -1, floor = -1, cached = -1, firstScreen = -1, lastPicture = -1;
-    double memoryBefore = -1, memoryOpen = -1, memoryClosed = -1;
+    ResidentMemory::Reading memoryBefore, memoryOpen, memoryClosed; // no processes: not read
 };
 
 inline void print(const Line &l)
@@ -168,20 +179,22 @@ inline void print(const Line &l)
         s += QStringLiteral(", first screen %1 ms").arg(l.firstScreen);
     if (l.lastPicture >= 0)
         s += QStringLiteral(", last picture %1 ms").arg(l.lastPicture);
-    if (l.memoryOpen >= 0)
-        s += QStringLiteral(", memory open %1 MB, closed %2 MB").arg(l.memoryOpen, 0, 'f', 0).arg(l.memoryClosed, 0, 'f', 0);
+    const bool memory = !l.memoryOpen.processes.isEmpty();
+    const QStringList memoryLines =
+        memory ? ResidentMemory::figureLines({l.memoryBefore, l.memoryOpen, l.memoryClosed}) : QStringList();
+    if (memory)
+        s += QStringLiteral(", ") + memoryLines.first();
     qInfo("%s", qPrintable(s));
+    for (int i = 1; i < memoryLines.size(); ++i)
+        qInfo("%s", qPrintable(memoryLines.at(i)));
     // The goals, printed beside the figures and never checked.
     QStringList goals;
     if (l.floor > 0)
         goals << QStringLiteral("first build within 1.5 x floor: %1").arg(l.first <= 1.5 * l.floor ? "met" : "missed");
     if (l.cached >= 0)
         goals << QStringLiteral("cached within 100 ms: %1").arg(l.cached <= 100 ? "met" : "missed");
-    if (l.memoryOpen >= 0)
-        goals << QStringLiteral("open at most 300 MB: %1; closed within 20 MB of the %2 MB before opening: %3")
-                     .arg(l.memoryOpen <= 300 ? "met" : "missed")
-                     .arg(l.memoryBefore, 0, 'f', 0)
-                     .arg(l.memoryClosed <= l.memoryBefore + 20 ? "met" : "missed");
+    if (memory)
+        goals << ResidentMemory::goals({l.memoryBefore, l.memoryOpen, l.memoryClosed});
     qInfo("  goals: %s", qPrintable(goals.join(QStringLiteral("; "))));
 }
 
