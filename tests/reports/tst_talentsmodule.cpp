@@ -203,7 +203,11 @@ void TestTalentsModule::timedBuilds()
     // the same pictures drawn and encoded once more here. Medians.
     constexpr int kRuns = 3;
     Run run;
+    // The relay waits for no turn of this thread's event loop: the application meets the
+    // service as its users do, with the requests still recorded for the floor.
+    run.proxy.relayOnOwnThread();
     QVERIFY2(run.start(1080, 1920), run.service.output().constData());
+    run.hideStartUpLayers();
     ProfileScreenRun::person("Ann", "Marie", "Lee", "07/29/1970");
     // The engine started ahead, as the application does once its home tab shows.
     WebEngineWarmup::setEnabled(true);
@@ -216,6 +220,8 @@ void TestTalentsModule::timedBuilds()
         run.proxy.clear();
         if (i == 0)
             before = ReadingFigures::memory();
+        // Every opening starts from a still stage, as a person's tap after looking at it does.
+        QVERIFY(SceneInput::waitFrames(run.stage.get(), 2));
         BuildTimeline t(run.proxy);
         TalentsModule *s = run.openTalents();
         t.follow(s->htmlLoader());
