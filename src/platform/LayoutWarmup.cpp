@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -18,7 +17,6 @@ struct WarmupSteps
     bool done = false;
     QStringList symbols;
     std::unique_ptr<Sprite> built;
-    std::vector<std::function<void()>> then;
 };
 
 WarmupSteps &steps()
@@ -29,12 +27,7 @@ WarmupSteps &steps()
 
 void end()
 {
-    WarmupSteps &s = steps();
-    s.done = true;
-    const auto then = std::move(s.then);
-    s.then.clear();
-    for (const auto &f : then)
-        f();
+    steps().done = true;
 }
 
 // One symbol in two steps, each in its own turn: built, then drawn and dropped.
@@ -62,16 +55,9 @@ void step()
 
 } // namespace
 
-void LayoutWarmup::start(std::function<void()> done)
+void LayoutWarmup::start()
 {
     WarmupSteps &s = steps();
-    if (s.done) {
-        if (done)
-            done();
-        return;
-    }
-    if (done)
-        s.then.push_back(std::move(done));
     if (s.started)
         return;
     s.started = true;

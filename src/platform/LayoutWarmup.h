@@ -6,15 +6,13 @@
 // the web engine's warm-up once its view has loaded; nothing else is changed.
 #pragma once
 
-#include <functional>
-
 class LayoutWarmup
 {
 public:
     LayoutWarmup() = delete;
 
-    // Starts the steps (once per run; a second call only adds `done`, or calls it at once when
-    // the steps have ended). `done` runs after the last symbol.
-    static void start(std::function<void()> done);
+    // Starts the steps (once per run; a second call changes nothing).
+    static void start();
+    // True once the last symbol has been drawn.
     static bool isDone();
 };

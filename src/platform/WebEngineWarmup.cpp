@@ -23,7 +23,6 @@ struct WarmupState
 {
     bool enabled = false;
     bool started = false;
-    bool warm = false;
     bool renewing = false;
     qint64 rendererKb = -1; // the renderer's own memory once warm
     QPointer<QWebEnginePage> page;
@@ -85,7 +84,7 @@ void finish()
         s.renewing = false;
         return;
     }
-    LayoutWarmup::start([] { state().warm = true; });
+    LayoutWarmup::start();
 }
 
 // A view of the kind a reading shows, parked on the window where nothing of it shows, loading
@@ -227,5 +226,7 @@ QWebEnginePage *WebEngineWarmup::page()
 
 bool WebEngineWarmup::isWarm()
 {
-    return state().warm;
+    // The layout steps start once the page and the view are done, so their end is the end of
+    // the whole warm-up.
+    return LayoutWarmup::isDone();
 }
