@@ -385,13 +385,7 @@ void AdvisorScreen::ShowDocument(const QString &html)
         m_htmlLoader->attach(GlobalVarContainer::MainStage.data());
     m_htmlLoader->loadString(m_html, QStringLiteral("text/html"));
     QPointer<Sprite> cover = m_cover;
-    // Once the document has loaded, the rest of the fade draws the cover from kept pictures
-    // instead of every text and shape of it. Keeping them costs a drawing of its own, which is
-    // not spent while the load shares this thread.
-    m_htmlLoader->addEventListener(WebView::COMPLETE, this, [cover](Event &) {
-        if (cover)
-            cover->setDrawingCached(true);
-    });
+    ReadingScreenFrame::CacheCoverOnLoad(this, m_htmlLoader, [cover] { return cover.data(); });
     Tween::to(cover, "alpha", 0, kFadeMs)->setEasing(QEasingCurve::OutQuint)->onComplete(this, [this, cover] {
         // A close stops the fade (it kills this tween), so this never reaches a disposed view.
         if (m_closed)

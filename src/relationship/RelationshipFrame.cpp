@@ -661,17 +661,9 @@ void RelationshipFrame::ShowDocument(const QString &html)
     if (!m_cover)
         return DestroyCover();
     QPointer<RelationshipFrame> self = this;
-    // Once the document has loaded, the rest of the fade draws the cover from kept pictures
-    // instead of every text and shape of it. Keeping them costs a drawing of its own, which is
-    // not spent while the load shares this thread.
-    // The view outlives one document (a recalled partner loads another): the listener, added
-    // once, takes the cover that fades at the time.
-    if (m_webView) {
-        m_webView->addEventListener(WebView::COMPLETE, this, [this](Event &) {
-            if (m_cover)
-                m_cover->setDrawingCached(true);
-        });
-    }
+    // The view outlives one document (a recalled partner loads another): the cover is the one
+    // that fades at the time.
+    ReadingScreenFrame::CacheCoverOnLoad(this, m_webView, [this] { return m_cover.data(); });
     Tween::to(m_cover, "alpha", 0, kFadeMs)->onComplete(this, [self] {
         if (self)
             self->DestroyCover();

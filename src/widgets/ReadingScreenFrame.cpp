@@ -215,6 +215,17 @@ ServiceRetryNotice *ReadingScreenFrame::NoticeRetries(QObject *screen, std::func
     return new ServiceRetryNotice({std::move(shown), std::move(setDetail)}, screen);
 }
 
+void ReadingScreenFrame::CacheCoverOnLoad(QObject *screen, WebView *view, std::function<Sprite *()> cover)
+{
+    if (!view)
+        return;
+    // Registered once per view and screen: a view that loads several documents keeps one.
+    view->addEventListener(WebView::COMPLETE, screen, [cover = std::move(cover)](Event &) {
+        if (Sprite *c = cover())
+            c->setDrawingCached(true);
+    });
+}
+
 void ReadingScreenFrame::FadeOutCover(Sprite *owner, Sprite *cover)
 {
     if (!cover)

@@ -78,6 +78,11 @@ public:
     // The notice lives as long as the screen; steps made beside a request go through its step().
     static ServiceRetryNotice *NoticeRetries(QObject *screen, std::function<const DisplayObject *()> cover,
                               std::function<void(const QString &)> setDetail);
+    // For as long as `screen` lives, each document `view` loads has the cover that fades over it
+    // (`cover` gives it, null when there is none) drawn from kept pictures for the rest of its
+    // fade: an opacity change then costs no drawing of every text and shape. Keeping them costs a
+    // drawing of its own, which is why it waits for the load that shares this thread.
+    static void CacheCoverOnLoad(QObject *screen, WebView *view, std::function<Sprite *()> cover);
     // Fades the cover out over one second (strong ease-out), then removes it from `owner` and
     // deletes it; nothing for a null cover.
     static void FadeOutCover(Sprite *owner, Sprite *cover);
