@@ -9,6 +9,7 @@
 #include "ImageSaver.h"
 #include "PhpUtility.h"
 #include "PhpUtilityEvent.h"
+#include "ReadingFigures.h"
 #include "RecordingProxy.h"
 #include "WebView.h"
 #include "XMLUtil.h"
@@ -19,7 +20,6 @@
 #include <QObject>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <algorithm>
 
 struct BuildTimeline : QObject
 {
@@ -70,11 +70,5 @@ struct BuildTimeline : QObject
 
     qint64 now() const { return clock.elapsed(); }
 
-    static qint64 median(QList<qint64> values)
-    {
-        if (values.isEmpty())
-            return -1;
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    }
+    static qint64 median(const QList<qint64> &values) { return ReadingFigures::median(values); }
 };

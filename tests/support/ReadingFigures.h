@@ -31,10 +31,20 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
 namespace ReadingFigures {
+
+// The middle of the values (the upper one of the two middles of an even count), -1 for none.
+inline qint64 median(QList<qint64> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
 
 // Resident memory of this process and of the web engine's processes under it.
 inline ResidentMemory::Reading memory()
