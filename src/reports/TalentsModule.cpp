@@ -321,12 +321,12 @@ void TalentsModule::onPictureSaved(Event &)
         m_keep = false;
     }
     ++saveCnt;
-    if (saveCnt <= TalentList::kGroups)
+    if (saveCnt <= TalentList::kGroups) {
         ShowGroup(saveCnt);
-    if (saveCnt > TalentList::kGroups) {
-        ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onPictureSaved);
-        AfterStep();
+        return;
     }
+    ImageSaver::removeEventListener(CV_Event::SAVE_COMPLETE, this, &TalentsModule::onPictureSaved);
+    AfterStep();
 }
 
 void TalentsModule::AskNextText()
